@@ -8,6 +8,13 @@ TIKORA_BUILD="$TIKORA_ROOT/build"
 TIKORA_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx-common
+  fonts-arphic-uming fonts-wqy-zenhei
+)
+
+# What the window tests need besides: an X server of their own.
+TIKORA_TEST_PACKAGES=(
+  xvfb xauth x11-utils
 )
 
 # Installs the packages of the arguments that are not installed yet.
@@ -31,4 +38,26 @@ ensure_packages() {
 build_tikora() {
   cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" >/dev/null
   cmake --build "$TIKORA_BUILD" -j "$(nproc)"
+}
+
+# Starts an Xvfb of our own for the window tests, waits until it answers and exports
+# DISPLAY; it is ended by its process id when the calling script exits.
+start_xvfb() {
+  local display=":$(( 90 + RANDOM % 400 ))"
+  while [ -e "/tmp/.X11-unix/X${display#:}" ]; do
+    display=":$(( 90 + RANDOM % 400 ))"
+  done
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  TIKORA_XVFB_PID=$!
+  trap 'kill "$TIKORA_XVFB_PID" 2>/dev/null' EXIT
+  local tries
+  for tries in $(seq 1 100); do
+    if DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY="$display"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "Xvfb on $display did not answer" >&2
+  return 1
 }
