@@ -210,6 +210,12 @@ int RunUnprivileged(Body body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The write the failure tests try: 0 when it reports failure.
+int WriteSkin()
+{
+    return ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red") ? 1 : 0;
+}
+
 TEST_F(ProfileFileTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile)
 {
     WriteIni(FIXTURE);
@@ -222,9 +228,7 @@ TEST_F(ProfileFileTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile)
     chmod((folder + "/Test.ini.lock").c_str(), 0666);
     chmod(folder.c_str(), 0555);
 
-    const int status = RunUnprivileged([] {
-        return ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red") ? 1 : 0;
-    });
+    const int status = RunUnprivileged(WriteSkin);
     chmod(folder.c_str(), 0755);
 
     EXPECT_EQ(status, 0) << "the write must report failure";
@@ -240,9 +244,7 @@ TEST_F(ProfileFileTest, WriteToAnUnreadableFileFailsAndKeepsIt)
     chmod(m_sandbox.WindowsDirectory().c_str(), 0777);
     chmod((m_sandbox.WindowsDirectory() + "/Test.ini").c_str(), 0);
 
-    const int status = RunUnprivileged([] {
-        return ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red") ? 1 : 0;
-    });
+    const int status = RunUnprivileged(WriteSkin);
 
     EXPECT_EQ(status, 0) << "the write must report failure";
     EXPECT_EQ(Ini(), FIXTURE);
