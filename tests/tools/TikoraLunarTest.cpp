@@ -1,5 +1,5 @@
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
         return RunProcess(TIKORA_LUNAR, arguments, m_folder.Path());
     }
 
-    TempDir m_folder;
+    TempFolder m_folder;
 };
 
 TEST_F(TikoraLunar, PrintsOneTabSeparatedLinePerDate)
@@ -35,7 +35,7 @@ TEST_F(TikoraLunar, KeepsItsColumnsWhateverTheFestivalFileHolds)
 {
     // A tab inside a name would shift the columns; a name that is not GBK is shown as
     // one replacement character.
-    m_folder.WriteBytes("Feast.txt", "1,1,A\tB,1,1\n1,2,\xFF\xFF,1,0\n");
+    m_folder.Write("Feast.txt", "1,1,A\tB,1,1\n1,2,\xFF\xFF,1,0\n");
     const ProcessResult result = Run({"2024-01-01", "2024-01-02"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out, "2024-01-01\t2\t2023\t11\t20\t0\t癸卯\t甲子\t甲子\t兔\t廿十\t\tA B\t2\n"
