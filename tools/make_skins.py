@@ -17,9 +17,10 @@ come out smooth while edges on whole pixels stay sharp. Small Chinese labels are
 afterwards at the final size with the bitmap strikes of WenQuanYi Zen Hei Sharp, which
 stay crisp where smoothed strokes would blur.
 
-The buttons are cut out of the finished page pictures, so their corners match the
-background they sit on; the generator checks that both pages agree under every button
-they share.
+The buttons both pages share are cut from a picture of the bare backdrop, so their
+corners match what they sit on, and pasted onto both pages, as the program shows them.
+Before writing a skin the generator checks the sizes and the colours the program relies
+on (the calendar's fill, the clock panel, the blank digit cell).
 """
 
 import math
@@ -62,6 +63,10 @@ ROW_BUTTONS = (                      # file, label, box
     ("buhelp", "帮助", (493, 364, 541, 384)),
 )
 REFRESH_BUTTON = ("refresh", "刷新", (150, 290, 250, 320))
+
+BRAND = "Tikora"
+TAGLINE = "农历 · 节气 · 时钟"       # under the brand on the clock page
+INFO_TITLE = "每日资讯"              # heads the info page's left column
 
 # Digit cells: cell k at x = 12k, 11 x 20; cells 0-9 digits, 10 colon, 11 blank.
 CELL_W, CELL_H, CELL_PITCH, CELL_COUNT = 11, 20, 12, 12
@@ -132,7 +137,7 @@ class Canvas:
     def __init__(self, size, colour=None):
         self.size = size
         scaled = (size[0] * SCALE, size[1] * SCALE)
-        self.image = Image.new("RGBA", scaled, rgba(colour) if colour else (0, 0, 0, 0))
+        self.image = Image.new("RGBA", scaled, (0, 0, 0, 0) if colour is None else rgba(colour))
 
     def _stamp(self, bounds, paint, blur=0):
         margin = math.ceil(blur * 3) + 1
@@ -171,11 +176,10 @@ class Canvas:
         grown = (b[0] - spread, b[1] - spread + 2, b[2] + spread, b[3] + spread + 2)
         self.rect(grown, fill=rgba(SHADE, alpha), radius=radius + spread, blur=spread)
 
-    def polygon(self, points, fill, blur=0):
+    def polygon(self, points, fill):
         xs, ys = [x for x, _ in points], [y for _, y in points]
         self._stamp((min(xs), min(ys), max(xs), max(ys)),
-                    lambda layer, at: ImageDraw.Draw(layer).polygon([at(x, y) for x, y in points], fill=fill),
-                    blur)
+                    lambda layer, at: ImageDraw.Draw(layer).polygon([at(x, y) for x, y in points], fill=fill))
 
     def ellipse(self, centre, rx, ry, fill=None, outline=None, width=1, blur=0):
         cx, cy = centre
@@ -190,7 +194,7 @@ class Canvas:
         self._stamp(b, lambda layer, at: ImageDraw.Draw(layer).arc(
             at(b[0], b[1]) + at(b[2], b[3]), start, end, fill=fill, width=round(width * SCALE)))
 
-    def lines(self, segments, fill, width, blur=0):
+    def lines(self, segments, fill, width):
         """Straight strokes with round ends, each a pair of points."""
         xs = [x for segment in segments for x, _ in segment]
         ys = [y for segment in segments for _, y in segment]
@@ -203,7 +207,7 @@ class Canvas:
                 draw.line((a, b), fill=fill, width=round(width * SCALE))
                 for px, py in (a, b):
                     draw.ellipse((px - r * SCALE, py - r * SCALE, px + r * SCALE, py + r * SCALE), fill=fill)
-        self._stamp((min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r), paint, blur)
+        self._stamp((min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r), paint)
 
     def text(self, xy, text, size, fill, path=WQY, anchor="la", blur=0):
         """Smooth text, for titles."""
@@ -244,18 +248,19 @@ def snowflake(canvas, centre, radius, colour, width):
     canvas.lines(strokes, colour, width)
 
 
-def wave_line(x0, x1, y, amplitude, period, phase=0.0):
-    """Points of a horizontal sine line."""
-    return [(x, y + amplitude * math.sin((x - x0) / period * 2 * math.pi + phase))
-            for x in frange(x0, x1, 0.5)]
-
-
 def frange(start, stop, step):
+    """start, start + step, ... up to stop (included)."""
     count = int(round((stop - start) / step))
     return [start + k * step for k in range(count + 1)]
 
 
+def wave_line(x0, x1, y, amplitude, period):
+    """Points of a horizontal sine line."""
+    return [(x, y + amplitude * math.sin((x - x0) / period * 2 * math.pi)) for x in frange(x0, x1, 0.5)]
+
+
 def polyline(points):
+    """The strokes joining consecutive points."""
     return list(zip(points, points[1:]))
 
 
@@ -270,7 +275,7 @@ def arrow_mark(canvas, b, up, colour):
     canvas.polygon(pts, fill=rgba(colour))
 
 
-# Areas where no loose decoration (a large snow crystal, a cloud, a gull) may fall.
+# Areas the randomly scattered snow keeps out of, so no flake sits behind a label.
 KEEP_CLEAR = (
     (14, 4, 120, 60),               # brand
     (210, 20, 326, 78),             # year and month
@@ -291,7 +296,6 @@ class Skin:
 
     name = ""
     palette = None
-    tagline = "农历 · 节气 · 时钟"
 
     def backdrop(self, canvas):
         """Everything behind the panels, the same on both pages."""
@@ -494,20 +498,20 @@ class SeaSkin(Skin):
         canvas.polygon([(x - 34, base + 6), (x - 22, base - 8), (x + 18, base - 10), (x + 36, base + 6)], fill=rock)
         height, bottom_half, top_half = 74, 13, 8
         top = base - 8 - height
-        body = [(x - bottom_half, base - 8), (x - top_half, top), (x + top_half, top), (x + bottom_half, base - 8)]
-        canvas.polygon(body, fill=rgba(WHITE))
-        for k in range(3):
-            y0 = top + 12 + k * 22
-            y1 = y0 + 10
+        red = (214, 64, 56, 255)
 
+        def band(y0, y1):  # a slice of the tapering tower
             def half(y):
                 return top_half + (bottom_half - top_half) * (y - top) / height
-            canvas.polygon([(x - half(y0), y0), (x + half(y0), y0), (x + half(y1), y1), (x - half(y1), y1)],
-                           fill=(214, 64, 56, 255))
+            return [(x - half(y0), y0), (x + half(y0), y0), (x + half(y1), y1), (x - half(y1), y1)]
+
+        canvas.polygon(band(top, top + height), fill=rgba(WHITE))
+        for k in range(3):
+            canvas.polygon(band(top + 12 + k * 22, top + 22 + k * 22), fill=red)
         canvas.rect((x - 10, top - 3, x + 10, top), fill=(40, 52, 64, 255))
         canvas.rect((x - 6, top - 13, x + 6, top - 3), fill=(255, 226, 120, 255))
         canvas.ellipse((x, top - 8), 18, 9, fill=(255, 240, 170, 110), blur=3)
-        canvas.polygon([(x - 8, top - 13), (x, top - 21), (x + 8, top - 13)], fill=(214, 64, 56, 255))
+        canvas.polygon([(x - 8, top - 13), (x, top - 21), (x + 8, top - 13)], fill=red)
 
 
 SKINS = (WinterSkin(), SeaSkin())
@@ -521,13 +525,12 @@ def backdrop_and_frame(canvas, skin):
     w, h = canvas.size
     skin.backdrop(canvas)
     canvas.rect((0, 0, w, h), outline=rgba(p.frame), width=1)
-    canvas.shadowed_text((20, 8), "Tikora", 26, rgba(p.on_backdrop), path=BRAND_FONT)
+    canvas.shadowed_text((20, 8), BRAND, 26, rgba(p.on_backdrop), path=BRAND_FONT)
 
 
-def light_panel(canvas, p, b, radius=None):
-    radius = p.radius if radius is None else radius
-    canvas.shadow(b, radius)
-    canvas.rect(b, fill=rgba(p.panel), radius=radius, outline=rgba(p.panel_edge))
+def light_panel(canvas, p, b):
+    canvas.shadow(b, p.radius)
+    canvas.rect(b, fill=rgba(p.panel), radius=p.radius, outline=rgba(p.panel_edge))
 
 
 def framed_area(canvas, p, b, border):
@@ -626,7 +629,7 @@ def clock_page(skin, sprites):
     p = skin.palette
     canvas = Canvas(PAGE_SIZE, p.sky_top)
     backdrop_and_frame(canvas, skin)
-    canvas.text((22, 44), skin.tagline, 12, rgba(p.on_backdrop_soft))
+    canvas.text((22, 44), TAGLINE, 12, rgba(p.on_backdrop_soft))
     tabs(canvas, p, active=0)
 
     # Year and month: a see-through box with two label wells and their arrow buttons.
@@ -661,7 +664,7 @@ def info_page(skin, sprites):
     tabs(canvas, p, active=1)
     skin.info_picture(canvas)
     framed_area(canvas, p, WEB_VIEW, border=2)  # clears the close button
-    canvas.shadowed_text((74, 84), "每日资讯", 20, rgba(p.on_backdrop), anchor="mm")
+    canvas.shadowed_text((74, 84), INFO_TITLE, 20, rgba(p.on_backdrop), anchor="mm")
     canvas.rect((40, 101, 108, 102), fill=rgba(p.on_backdrop_soft, 200))
 
     push_button(canvas, p, REFRESH_BUTTON[2], radius=6)
