@@ -6,12 +6,14 @@
 #include "messages/TempPage.h"
 
 #include <wx/dcclient.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
 {
 constexpr const char* MSG_TEMPLATE = "150";
+constexpr const char* MSG_PANEL = "MsgPanel"; // the panel that holds the controls
 
 // The opening animation: the window grows from its centre in ten steps, 10 ms apart.
 constexpr int ZOOM_STEPS = 10;
@@ -41,6 +43,10 @@ CMsgDlg::CMsgDlg(wxWindow* owner) : m_zoomTimer(this)
 {
     wxCHECK_RET(wxXmlResource::Get()->LoadDialog(this, owner, MSG_TEMPLATE),
                 "the popup's template is not loaded");
+    // The window takes the panel's size itself: a size fitted by the toolkit would stay
+    // the window's least size, and the opening animation must go below it.
+    SetClientSize(FindWindow(MSG_PANEL)->GetBestSize());
+    Centre();
     m_edit = wxStaticCast(FindWindow(ID_CONTENT), wxTextCtrl);
     m_browser = wxStaticCast(FindWindow(ID_BROWSER), CWebBrowser);
     // Without a web engine the popup still shows headers and plain text.
@@ -52,6 +58,7 @@ CMsgDlg::CMsgDlg(wxWindow* owner) : m_zoomTimer(this)
     Bind(wxEVT_BUTTON, &CMsgDlg::OnNextMessage, this, ID_NEXT);
     Bind(wxEVT_BUTTON, &CMsgDlg::OnPrevMessage, this, ID_PREV);
     Bind(wxEVT_PAINT, &CMsgDlg::OnPaint, this);
+    Bind(wxEVT_SIZE, &CMsgDlg::OnSize, this);
     Bind(wxEVT_INIT_DIALOG, &CMsgDlg::OnInitDialog, this);
     Bind(wxEVT_TIMER, &CMsgDlg::OnZoomTimer, this, m_zoomTimer.GetId());
 }
@@ -93,6 +100,14 @@ void CMsgDlg::OnPaint(wxPaintEvent&)
         s_bFirstPopupPaint = false;
         StartOpeningAnimation();
     }
+}
+
+void CMsgDlg::OnSize(wxSizeEvent& event)
+{
+    // While the window zooms open, the panel keeps its full size, clipped by the window:
+    // controls squeezed below their own size would be drawn broken.
+    if (!m_zoomTimer.IsRunning())
+        event.Skip();
 }
 
 void CMsgDlg::OnInitDialog(wxInitDialogEvent&)
@@ -153,7 +168,7 @@ void CMsgDlg::ShowTextBox(bool show)
 {
     m_edit->Show(show);
     m_browser->Show(!show);
-    Layout();
+    m_edit->GetContainingSizer()->Layout();
 }
 
 void CMsgDlg::SetBoxText(int id, const std::string& gbk)
@@ -165,11 +180,6 @@ void CMsgDlg::StartOpeningAnimation()
 {
     m_rcZoom = GetRect();
     m_nZoomStep = 0;
-    // The small steps are below the size the controls need: lift the limit and keep the
-    // controls where they are (clipped, not squeezed) until the window is whole again.
-    m_szMin = GetMinSize();
-    SetMinSize(wxDefaultSize);
-    SetAutoLayout(false);
     m_zoomTimer.Start(ZOOM_STEP_MS);
 }
 
@@ -177,16 +187,12 @@ void CMsgDlg::OnZoomTimer(wxTimerEvent&)
 {
     ++m_nZoomStep;
     SetSize(ZoomStepRect(m_rcZoom, m_nZoomStep));
+    // GTK holds a window of fixed size at the client size it was last given: give it the
+    // step's.
+    SetClientSize(GetClientSize());
     Update();
-    if (m_nZoomStep == ZOOM_STEPS)
-        EndOpeningAnimation();
-}
-
-void CMsgDlg::EndOpeningAnimation()
-{
+    if (m_nZoomStep < ZOOM_STEPS)
+        return;
     m_zoomTimer.Stop();
-    SetMinSize(m_szMin);
-    SetAutoLayout(true);
-    Layout();
     Refresh(true);
 }

@@ -42,6 +42,7 @@ private:
     void OnNextMessage(wxCommandEvent& event);
     void OnPrevMessage(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     void OnZoomTimer(wxTimerEvent& event);
 
@@ -53,7 +54,6 @@ private:
     void ShowTextBox(bool show);
     void SetBoxText(int id, const std::string& gbk);
     void StartOpeningAnimation();
-    void EndOpeningAnimation();
 
     bool m_bShowFile = false;
     std::string m_strPath;
@@ -72,5 +72,4 @@ private:
     wxTimer m_zoomTimer;
     wxRect m_rcZoom;
     int m_nZoomStep = 0;
-    wxSize m_szMin;
 };
