@@ -180,7 +180,7 @@ TEST_F(ProfileFileTest, WriteCreatesTheFolderAndTheFile)
     }
 }
 
-TEST_F(ProfileFileTest, RefusesWhatWouldNotStayOneEntry)
+TEST_F(ProfileFileTest, RefusesWhatWouldNotReadBack)
 {
     WriteIni(FIXTURE);
     const ProfileFile profile(INI);
@@ -188,7 +188,9 @@ TEST_F(ProfileFileTest, RefusesWhatWouldNotStayOneEntry)
     EXPECT_FALSE(profile.WriteText("TIKORAINFO", "PMSG", "cr\rinside"));
     EXPECT_FALSE(profile.WriteText("TIKORAINFO", "A=B", "x"));
     EXPECT_FALSE(profile.WriteText("A]B", "KEY", "x"));
-    EXPECT_FALSE(profile.WriteText("TIKORAINFO", "", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", " ", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", ";PMSG", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", "[OTHER]", "x"));
     EXPECT_EQ(Ini(), FIXTURE);
 }
 
