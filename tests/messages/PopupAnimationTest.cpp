@@ -15,22 +15,38 @@ namespace
 {
 using PopupAnimationTest = MessageWindowTest;
 
-// Keeps the window's rectangle at every size change and notes its paints.
-struct WindowSpy
+// Keeps the window's rectangle at every size change and notes its paints, for as long as
+// the spy lives.
+class WindowSpy
 {
-    explicit WindowSpy(wxWindow& window)
+public:
+    explicit WindowSpy(wxWindow& window) : m_window(window)
     {
-        window.Bind(wxEVT_SIZE, [this, &window](wxSizeEvent& event) {
-            rects.push_back(window.GetRect());
-            event.Skip();
-        });
-        window.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-            painted = true;
-            event.Skip();
-        });
+        m_window.Bind(wxEVT_SIZE, &WindowSpy::OnSize, this);
+        m_window.Bind(wxEVT_PAINT, &WindowSpy::OnPaint, this);
     }
+    ~WindowSpy()
+    {
+        m_window.Unbind(wxEVT_SIZE, &WindowSpy::OnSize, this);
+        m_window.Unbind(wxEVT_PAINT, &WindowSpy::OnPaint, this);
+    }
+
     std::vector<wxRect> rects;
     bool painted = false;
+
+private:
+    void OnSize(wxSizeEvent& event)
+    {
+        rects.push_back(m_window.GetRect());
+        event.Skip();
+    }
+    void OnPaint(wxPaintEvent& event)
+    {
+        painted = true;
+        event.Skip();
+    }
+
+    wxWindow& m_window;
 };
 
 wxPoint Centre(const wxRect& rect)

@@ -29,13 +29,14 @@ protected:
     // Waits until the view has loaded the address it was last asked for.
     static bool WaitForLoaded(CWebBrowser& browser)
     {
-        bool loaded = false;
+        // The handler stays bound after the wait, so the flag lives as long as it.
+        auto loaded = std::make_shared<bool>(false);
         const wxString wanted = browser.GetView()->GetCurrentURL();
-        browser.GetView()->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
-            loaded = loaded || event.GetURL() == wanted;
+        browser.GetView()->Bind(wxEVT_WEBVIEW_LOADED, [loaded, wanted](wxWebViewEvent& event) {
+            *loaded = *loaded || event.GetURL() == wanted;
             event.Skip();
         });
-        return WaitFor([&] { return loaded; }, 15000);
+        return WaitFor([&] { return *loaded; }, 15000);
     }
 
     static std::string PageText(CWebBrowser& browser)
