@@ -11,6 +11,7 @@ namespace
 {
 constexpr mode_t NEW_FILE_MODE = 0666;   // narrowed by the umask
 constexpr mode_t NEW_FOLDER_MODE = 0777; // narrowed by the umask
+constexpr mode_t PRIVATE_FILE_MODE = 0600; // the user's own
 constexpr int TEMP_NAME_ATTEMPTS = 100;
 
 // Closes a descriptor when it goes out of scope.
@@ -136,6 +137,13 @@ bool ReplaceBytes(const std::string& path, std::string_view bytes)
     }
     SyncFolder(FolderOf(target));
     return true;
+}
+
+bool CreatePrivateFile(const std::string& path, std::string_view bytes)
+{
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         PRIVATE_FILE_MODE));
+    return file.Get() >= 0 && WriteAll(file.Get(), bytes) && file.Close();
 }
 
 bool MakeFolders(const std::string& path)

@@ -18,6 +18,12 @@ std::optional<std::string> ReadBytes(const std::string& path);
 // and its target replaced.
 bool ReplaceBytes(const std::string& path, std::string_view bytes);
 
+// Creates a new file holding exactly these bytes, readable and writable by this user
+// alone. Nothing may stand at the path, not even a link, so the write cannot be
+// redirected into another file. False when something is there or the bytes cannot be
+// written whole.
+bool CreatePrivateFile(const std::string& path, std::string_view bytes);
+
 // Creates a folder and its missing parents; true when the folder exists afterwards.
 bool MakeFolders(const std::string& path);
 

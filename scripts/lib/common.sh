@@ -8,7 +8,7 @@ TIKORA_BUILD="$TIKORA_ROOT/build"
 TIKORA_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx-common
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx-common libwebkit2gtk-4.0-dev
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
@@ -40,6 +40,36 @@ build_tikora() {
   cmake --build "$TIKORA_BUILD" -j "$(nproc)"
 }
 
+# Runs a command when the calling script exits, after those registered before it.
+TIKORA_EXIT_COMMANDS=()
+at_exit() {
+  TIKORA_EXIT_COMMANDS+=("$1")
+  trap 'for command in "${TIKORA_EXIT_COMMANDS[@]}"; do eval "$command"; done' EXIT
+}
+
+# The window tests run WebKit, as root under Xvfb in CI: it needs neither a session bus
+# nor a sandbox setting there, but it keeps caches and website data below the XDG base
+# folders. A test run gets folders of its own, removed when the script exits, so that no
+# test writes into the user's real ones.
+use_private_user_folders() {
+  local folders
+  folders=$(mktemp -d "${TMPDIR:-/tmp}/tikora-test-user-XXXXXX")
+  at_exit "rm -rf '$folders'"
+  export XDG_CACHE_HOME="$folders/cache" XDG_DATA_HOME="$folders/data" XDG_CONFIG_HOME="$folders/config"
+}
+
+# Debian's wx 3.2.2 looks for its WebKit extension in a folder that does not exist, then
+# in the folder above the program; without the extension wxWebView::GetPageText() answers
+# nothing. The window test binaries lie in build/tests/<subsystem>/.
+link_webview_extension() {
+  local extension
+  for extension in /usr/lib/*/wx/3.2/web-extensions/webkit2_extu-3.2.so; do
+    if [ -e "$extension" ]; then
+      ln -sf "$extension" "$TIKORA_BUILD/tests/"
+    fi
+  done
+}
+
 # Starts an Xvfb of our own for the window tests, waits until it answers and exports
 # DISPLAY; it is ended by its process id when the calling script exits.
 start_xvfb() {
@@ -49,7 +79,7 @@ start_xvfb() {
   done
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   TIKORA_XVFB_PID=$!
-  trap 'kill "$TIKORA_XVFB_PID" 2>/dev/null' EXIT
+  at_exit "kill $TIKORA_XVFB_PID 2>/dev/null"
   local tries
   for tries in $(seq 1 100); do
     if DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
