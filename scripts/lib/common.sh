@@ -9,6 +9,7 @@ TIKORA_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx-common
+  libsystemd-dev
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
