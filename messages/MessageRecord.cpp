@@ -30,7 +30,11 @@ MessageRecord::MessageRecord()
 
 void MessageRecord::Clear()
 {
-    std::memset(this, FILL_BYTE, sizeof *this);
+    m_chType = static_cast<char>(FILL_BYTE);
+    std::memset(m_szFrom, FILL_BYTE, sizeof m_szFrom);
+    std::memset(m_szDate, FILL_BYTE, sizeof m_szDate);
+    std::memset(m_szTime, FILL_BYTE, sizeof m_szTime);
+    std::memset(m_szContent, FILL_BYTE, sizeof m_szContent);
 }
 
 bool MessageRecord::IsPresent() const

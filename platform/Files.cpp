@@ -85,6 +85,12 @@ bool FillTemp(Descriptor& temp, const std::string& target, std::string_view byte
     return WriteAll(temp.Get(), bytes) && fsync(temp.Get()) == 0 && temp.Close();
 }
 
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // Makes the rename itself durable; a folder that cannot be synced changes nothing.
 void SyncFolder(const std::string& folder)
 {
@@ -134,13 +140,12 @@ bool ReplaceBytes(const std::string& path, std::string_view bytes)
 
 bool MakeFolders(const std::string& path)
 {
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode);
+    if (IsFolder(path))
+        return true;
     const std::string parent = FolderOf(path);
     if (parent != path && !MakeFolders(parent))
         return false;
-    return mkdir(path.c_str(), NEW_FOLDER_MODE) == 0 || errno == EEXIST;
+    return mkdir(path.c_str(), NEW_FOLDER_MODE) == 0 || IsFolder(path); // another process may have made it
 }
 
 std::string FolderOf(const std::string& path)

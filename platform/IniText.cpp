@@ -10,6 +10,7 @@ constexpr char SECTION_OPEN = '[';
 constexpr char SECTION_CLOSE = ']';
 constexpr char KEY_VALUE_SEPARATOR = '=';
 constexpr char QUOTE = '"';
+constexpr std::string_view LINE_BREAKS = "\r\n";
 
 // One line of the text: [begin, contentEnd) is its content, [contentEnd, end) its line end.
 struct Line
@@ -155,6 +156,11 @@ bool EndsWithNewline(std::string_view text)
 {
     return !text.empty() && text.back() == '\n';
 }
+
+bool IsOneLine(std::string_view text)
+{
+    return text.find_first_of(LINE_BREAKS) == std::string_view::npos;
+}
 } // namespace
 
 namespace IniText
@@ -193,5 +199,14 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
     if (!result.empty() && !EndsWithNewline(result))
         result += lineEnd;
     return result + SECTION_OPEN + std::string(section) + SECTION_CLOSE + std::string(lineEnd) + entry;
+}
+
+bool CanWrite(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string_view name = Trim(key);
+    return IsOneLine(section) && IsOneLine(key) && IsOneLine(value) && !Trim(section).empty() && !name.empty() &&
+           name.front() != COMMENT_MARK && name.front() != SECTION_OPEN &&
+           key.find(KEY_VALUE_SEPARATOR) == std::string_view::npos &&
+           section.find(SECTION_CLOSE) == std::string_view::npos;
 }
 } // namespace IniText

@@ -21,4 +21,9 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
 // text. Every other byte stays; new lines take the text's own line end.
 std::string WithValue(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value);
+
+// Whether WithValue can write them so that they read back as the same key of the same
+// section: all on one line, names not blank, a key that does not look like a comment
+// or a section and holds no '=', a section name without ']'.
+bool CanWrite(std::string_view section, std::string_view key, std::string_view value);
 } // namespace IniText

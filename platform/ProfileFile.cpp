@@ -12,7 +12,6 @@
 namespace
 {
 constexpr const char* LOCK_SUFFIX = ".lock";
-constexpr std::string_view LINE_BREAKS = "\r\n";
 
 std::string PathOf(const std::string& name)
 {
@@ -38,17 +37,6 @@ int LeadingNumber(std::string_view value)
     return static_cast<int>(number);
 }
 
-bool IsOneLine(std::string_view text)
-{
-    return text.find_first_of(LINE_BREAKS) == std::string_view::npos;
-}
-
-// A name or value that, written, reads back as the same key of the same section.
-bool StaysOneEntry(std::string_view section, std::string_view key, std::string_view value)
-{
-    return !section.empty() && !key.empty() && IsOneLine(section) && IsOneLine(key) && IsOneLine(value) &&
-           section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos;
-}
 } // namespace
 
 ProfileFile::ProfileFile(const std::string& name) : m_strPath(PathOf(name)) {}
@@ -75,7 +63,7 @@ int ProfileFile::ReadInt(std::string_view section, std::string_view key, int def
 
 bool ProfileFile::WriteText(std::string_view section, std::string_view key, std::string_view value) const
 {
-    if (!StaysOneEntry(section, key, value) || !Files::MakeFolders(Files::FolderOf(m_strPath)))
+    if (!IniText::CanWrite(section, key, value) || !Files::MakeFolders(Files::FolderOf(m_strPath)))
         return false;
     const FileLock lock(m_strPath + LOCK_SUFFIX);
     if (!lock.IsHeld())

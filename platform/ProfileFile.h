@@ -31,8 +31,8 @@ public:
     // Sets the key, creating the folder, the file, the section and the key as needed,
     // and keeps every other byte of the file. The file is replaced atomically under a
     // lock file beside it ("<name>.lock"). False, with the old file whole, when the
-    // file cannot be read or replaced, or when a name or the value would not stay one
-    // line (a line break, '=' in a key, ']' in a section, an empty name).
+    // file cannot be read or replaced, or when the names and the value would not read
+    // back as this key (IniText::CanWrite).
     bool WriteText(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:

@@ -180,7 +180,7 @@ TEST_F(ProfileFileTest, WriteCreatesTheFolderAndTheFile)
     }
 }
 
-TEST_F(ProfileFileTest, RefusesWhatWouldNotStayOneEntry)
+TEST_F(ProfileFileTest, RefusesWhatWouldNotReadBack)
 {
     WriteIni(FIXTURE);
     const ProfileFile profile(INI);
@@ -188,7 +188,9 @@ TEST_F(ProfileFileTest, RefusesWhatWouldNotStayOneEntry)
     EXPECT_FALSE(profile.WriteText("TIKORAINFO", "PMSG", "cr\rinside"));
     EXPECT_FALSE(profile.WriteText("TIKORAINFO", "A=B", "x"));
     EXPECT_FALSE(profile.WriteText("A]B", "KEY", "x"));
-    EXPECT_FALSE(profile.WriteText("TIKORAINFO", "", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", " ", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", ";PMSG", "x"));
+    EXPECT_FALSE(profile.WriteText("TIKORAINFO", "[OTHER]", "x"));
     EXPECT_EQ(Ini(), FIXTURE);
 }
 
@@ -210,6 +212,12 @@ int RunUnprivileged(Body body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The write the failure tests try: 0 when it reports failure.
+int WriteSkin()
+{
+    return ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red") ? 1 : 0;
+}
+
 TEST_F(ProfileFileTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile)
 {
     WriteIni(FIXTURE);
@@ -222,14 +230,44 @@ TEST_F(ProfileFileTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile)
     chmod((folder + "/Test.ini.lock").c_str(), 0666);
     chmod(folder.c_str(), 0555);
 
-    const int status = RunUnprivileged([] {
-        return ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red") ? 1 : 0;
-    });
+    const int status = RunUnprivileged(WriteSkin);
     chmod(folder.c_str(), 0755);
 
     EXPECT_EQ(status, 0) << "the write must report failure";
     EXPECT_EQ(Ini(), FIXTURE);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "nothing left behind";
+}
+
+TEST_F(ProfileFileTest, WriteToAnUnreadableFileFailsAndKeepsIt)
+{
+    // Taken for empty, the file would lose every other key.
+    WriteIni(FIXTURE);
+    chmod(m_sandbox.Root().Path().c_str(), 0755);
+    chmod(m_sandbox.WindowsDirectory().c_str(), 0777);
+    chmod((m_sandbox.WindowsDirectory() + "/Test.ini").c_str(), 0);
+
+    const int status = RunUnprivileged(WriteSkin);
+
+    EXPECT_EQ(status, 0) << "the write must report failure";
+    EXPECT_EQ(Ini(), FIXTURE);
+}
+
+TEST_F(ProfileFileTest, WriteKeepsALinkAndThePermissions)
+{
+    // A settings file kept elsewhere and linked into place stays linked and private.
+    m_sandbox.Root().Write("elsewhere/Test.ini", "[TIKORAINFO]\nSKIN=Blue\n");
+    const std::string target = m_sandbox.Root().PathOf("elsewhere/Test.ini");
+    chmod(target.c_str(), 0600);
+    std::filesystem::create_directories(m_sandbox.WindowsDirectory());
+    std::filesystem::create_symlink(target, m_sandbox.WindowsDirectory() + "/Test.ini");
+
+    EXPECT_TRUE(ProfileFile(INI).WriteText("TIKORAINFO", "SKIN", "Red"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(m_sandbox.WindowsDirectory() + "/Test.ini"));
+    EXPECT_EQ(m_sandbox.Root().Read("elsewhere/Test.ini"), "[TIKORAINFO]\nSKIN=Red\n");
+    struct stat info;
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(ProfileFileTest, TwoProcessesWritingDifferentKeysLoseNeither)
