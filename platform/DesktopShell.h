@@ -4,7 +4,7 @@
 
 // The real shell: runs the desktop's opener program (xdg-open) with the address as its one
 // argument, directly and without a command interpreter, so no character of the address is
-// ever interpreted. The program does not wait for the opener.
+// ever interpreted. The program waits neither for the opener nor for a program it starts.
 class DesktopShell : public Shell
 {
 public:
@@ -14,6 +14,11 @@ public:
     explicit DesktopShell(std::string opener = DEFAULT_OPENER);
 
     bool OpenAddress(const std::string& address) override;
+
+    // The program runs in a session of its own, so that it outlives this process and the
+    // terminal this one may have been started from, with none of this process's open
+    // files but the standard three.
+    bool StartProgram(const std::string& program) override;
 
 private:
     std::string m_strOpener;

@@ -15,50 +15,68 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// A stand-in for xdg-open that writes its arguments, one a line, into a file beside it.
-class RecordingOpener
+// A stand-in for xdg-open or the program: writes the folder it runs in and then its
+// arguments, one a line, into a file beside it.
+class RecordingProgram
 {
 public:
-    RecordingOpener() : m_dir(fs::temp_directory_path() / ("tikora-shell-" + std::to_string(::getpid())))
+    RecordingProgram() : m_dir(fs::temp_directory_path() / ("tikora-shell-" + std::to_string(::getpid())))
     {
         fs::create_directories(m_dir);
-        std::ofstream(Script()) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
-                                   "mv \"$0.args.tmp\" \"$0.args\"\n";
+        std::ofstream(Script()) << "#!/bin/sh\n{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$0.run.tmp\"\n"
+                                   "mv \"$0.run.tmp\" \"$0.run\"\n";
         fs::permissions(Script(), fs::perms::owner_all);
     }
-    ~RecordingOpener() { fs::remove_all(m_dir); }
+    ~RecordingProgram() { fs::remove_all(m_dir); }
 
-    std::string Script() const { return (m_dir / "opener").string(); }
+    std::string Script() const { return (m_dir / "program").string(); }
 
-    // The arguments the opener received, once it has run (empty after 5 s without).
-    std::string WaitForArguments() const
+    // The folder and the arguments of the run, once it has run (empty after 5 s without).
+    std::string WaitForRun() const
     {
-        const fs::path args = Script() + ".args";
-        for (int i = 0; i < 500 && !fs::exists(args); ++i)
+        const fs::path run = Script() + ".run";
+        for (int i = 0; i < 500 && !fs::exists(run); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::stringstream text;
-        text << std::ifstream(args).rdbuf();
+        text << std::ifstream(run).rdbuf();
         return text.str();
     }
 
 private:
     fs::path m_dir;
 };
+
+std::string CurrentFolder()
+{
+    return fs::current_path().string();
+}
 } // namespace
 
 TEST(DesktopShell, HandsTheAddressOverAsOneUninterpretedArgument)
 {
-    RecordingOpener opener;
+    RecordingProgram opener;
     DesktopShell shell(opener.Script());
     const std::string address = "http://www.example.com/?vv=a b;$(touch x)'\"&c=中文";
     ASSERT_TRUE(shell.OpenAddress(address));
-    EXPECT_EQ(opener.WaitForArguments(), address + "\n");
+    EXPECT_EQ(opener.WaitForRun(), CurrentFolder() + "\n" + address + "\n");
 }
 
 TEST(DesktopShell, ReportsAnOpenerThatCannotRun)
 {
     DesktopShell shell("/nonexistent/tikora-opener");
     EXPECT_FALSE(shell.OpenAddress("http://www.example.com/"));
+}
+
+TEST(DesktopShell, StartsAProgramWithoutArgumentsInTheCurrentFolder)
+{
+    RecordingProgram program;
+    ASSERT_TRUE(DesktopShell().StartProgram(program.Script()));
+    EXPECT_EQ(program.WaitForRun(), CurrentFolder() + "\n");
+}
+
+TEST(DesktopShell, ReportsAProgramThatCannotStart)
+{
+    EXPECT_FALSE(DesktopShell().StartProgram("/nonexistent/tikora"));
 }
 
 TEST(VendorSite, BuildSettingUnlessTheEnvironmentNamesAnother)
