@@ -1,0 +1,192 @@
+#include "messages/CMsgDlg.h"
+
+#include "controls/CWebBrowser.h"
+#include "messages/MessageFile.h"
+#include "messages/ShownText.h"
+#include "messages/TempPage.h"
+
+#include <wx/dcclient.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+constexpr const char* MSG_TEMPLATE = "150";
+
+// The opening animation: the window grows from its centre in ten steps, 10 ms apart.
+constexpr int ZOOM_STEPS = 10;
+constexpr int ZOOM_STEP_MS = 10;
+
+// True until a popup of this process has played its opening animation.
+bool s_bFirstPopupPaint = true;
+
+// The window at one step of the opening animation: centred where the full window is
+// centred, step/20 of its width and height on each side of the centre. Integer division
+// truncates, so the last step is one pixel short of an odd size.
+wxRect ZoomStepRect(const wxRect& full, int step)
+{
+    const int left = full.GetLeft();
+    const int top = full.GetTop();
+    const int right = left + full.GetWidth();
+    const int bottom = top + full.GetHeight();
+    const int centreX = (left + right) / 2;
+    const int centreY = (top + bottom) / 2;
+    const int halfWidth = step * full.GetWidth() / (2 * ZOOM_STEPS);
+    const int halfHeight = step * full.GetHeight() / (2 * ZOOM_STEPS);
+    return wxRect(centreX - halfWidth, centreY - halfHeight, 2 * halfWidth, 2 * halfHeight);
+}
+} // namespace
+
+CMsgDlg::CMsgDlg(wxWindow* owner) : m_zoomTimer(this)
+{
+    wxCHECK_RET(wxXmlResource::Get()->LoadDialog(this, owner, MSG_TEMPLATE),
+                "the popup's template is not loaded");
+    m_edit = wxStaticCast(FindWindow(ID_CONTENT), wxTextCtrl);
+    m_browser = wxStaticCast(FindWindow(ID_BROWSER), CWebBrowser);
+    // Without a web engine the popup still shows headers and plain text.
+    m_browser->CreateView();
+
+    SetAffirmativeId(ID_CLOSE);
+    SetEscapeId(ID_NEXT); // the Escape key reports "下一条"
+    Bind(wxEVT_CLOSE_WINDOW, &CMsgDlg::OnCloseBox, this);
+    Bind(wxEVT_BUTTON, &CMsgDlg::OnNextMessage, this, ID_NEXT);
+    Bind(wxEVT_BUTTON, &CMsgDlg::OnPrevMessage, this, ID_PREV);
+    Bind(wxEVT_PAINT, &CMsgDlg::OnPaint, this);
+    Bind(wxEVT_INIT_DIALOG, &CMsgDlg::OnInitDialog, this);
+    Bind(wxEVT_TIMER, &CMsgDlg::OnZoomTimer, this, m_zoomTimer.GetId());
+}
+
+void CMsgDlg::ShowFile(const std::string& path)
+{
+    m_bShowFile = true;
+    m_strPath = path;
+}
+
+void CMsgDlg::OnCloseBox(wxCloseEvent&)
+{
+    EmulateButtonClickIfPresent(ID_CLOSE);
+}
+
+void CMsgDlg::OnNextMessage(wxCommandEvent&)
+{
+    if (m_nCurrent + 1 < m_records.size() && m_records[m_nCurrent + 1].IsPresent())
+    {
+        ++m_nCurrent;
+        ShowCurrentRecord();
+    }
+}
+
+void CMsgDlg::OnPrevMessage(wxCommandEvent&)
+{
+    if (m_nCurrent > 0 && m_records[m_nCurrent - 1].IsPresent())
+    {
+        --m_nCurrent;
+        ShowCurrentRecord();
+    }
+}
+
+void CMsgDlg::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (s_bFirstPopupPaint)
+    {
+        s_bFirstPopupPaint = false;
+        StartOpeningAnimation();
+    }
+}
+
+void CMsgDlg::OnInitDialog(wxInitDialogEvent&)
+{
+    TransferDataToWindow();
+    if (!m_bShowFile)
+        return;
+    ReadMessageFile(m_strPath, m_records);
+    ShowCurrentRecord();
+}
+
+bool CMsgDlg::TransferDataToWindow()
+{
+    SetBoxText(ID_CONTENT, m_strContent);
+    SetBoxText(ID_TIME, m_strTime);
+    SetBoxText(ID_FROM, m_strFrom);
+    SetBoxText(ID_DATE, m_strDate);
+    return true;
+}
+
+void CMsgDlg::ShowCurrentRecord()
+{
+    const MessageRecord& record = m_records[m_nCurrent];
+    if (!record.IsPresent())
+        return;
+    m_strDate = record.Date();
+    m_strTime = record.Time();
+    m_strFrom = record.From();
+    switch (record.Type())
+    {
+    case MESSAGE_TYPE_ADDRESS:
+        ShowTextBox(false);
+        m_browser->Navigate(record.Content());
+        break;
+    case MESSAGE_TYPE_TEXT:
+        ShowTextBox(true);
+        m_strContent = record.Content();
+        break;
+    case MESSAGE_TYPE_HTML:
+        ShowHtmlPage(record.Content());
+        break;
+    default: // an unknown type leaves the content area as it was
+        break;
+    }
+    TransferDataToWindow();
+}
+
+void CMsgDlg::ShowHtmlPage(const std::string& html)
+{
+    const std::string path = TempPagePath();
+    if (!WriteTempPage(path, html))
+        return;
+    ShowTextBox(false);
+    m_browser->Navigate(path);
+}
+
+void CMsgDlg::ShowTextBox(bool show)
+{
+    m_edit->Show(show);
+    m_browser->Show(!show);
+    Layout();
+}
+
+void CMsgDlg::SetBoxText(int id, const std::string& gbk)
+{
+    wxStaticCast(FindWindow(id), wxTextCtrl)->ChangeValue(ShownText(gbk));
+}
+
+void CMsgDlg::StartOpeningAnimation()
+{
+    m_rcZoom = GetRect();
+    m_nZoomStep = 0;
+    // The small steps are below the size the controls need: lift the limit and keep the
+    // controls where they are (clipped, not squeezed) until the window is whole again.
+    m_szMin = GetMinSize();
+    SetMinSize(wxDefaultSize);
+    SetAutoLayout(false);
+    m_zoomTimer.Start(ZOOM_STEP_MS);
+}
+
+void CMsgDlg::OnZoomTimer(wxTimerEvent&)
+{
+    ++m_nZoomStep;
+    SetSize(ZoomStepRect(m_rcZoom, m_nZoomStep));
+    Update();
+    if (m_nZoomStep == ZOOM_STEPS)
+        EndOpeningAnimation();
+}
+
+void CMsgDlg::EndOpeningAnimation()
+{
+    m_zoomTimer.Stop();
+    SetMinSize(m_szMin);
+    SetAutoLayout(true);
+    Layout();
+    Refresh(true);
+}
