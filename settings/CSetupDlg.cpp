@@ -1,5 +1,6 @@
 #include "settings/CSetupDlg.h"
 
+#include "messages/CHistoryDlg.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "platform/Shell.h"
@@ -121,6 +122,7 @@ CSetupDlg::CSetupDlg(wxWindow* owner, SetupHost& host) : m_host(host)
     LayOutControls();
 
     Bind(wxEVT_INIT_DIALOG, &CSetupDlg::OnInitDialog, this);
+    Bind(wxEVT_BUTTON, &CSetupDlg::OnHistory, this, ID_HISTORY);
     Bind(wxEVT_BUTTON, &CSetupDlg::OnChangeSkin, this, ID_CHANGE_SKIN);
     Bind(wxEVT_CHECKBOX, &CSetupDlg::OnAlarmCheck, this, ID_ALARM_ON);
     Bind(wxEVT_BUTTON, &CSetupDlg::OnBookmark, this, ID_BOOKMARK);
@@ -263,6 +265,12 @@ void CSetupDlg::OnInitDialog(wxInitDialogEvent&)
     TransferDataToWindow();
     FillSkinList();
     SelectCurrentSkin();
+}
+
+void CSetupDlg::OnHistory(wxCommandEvent&)
+{
+    CHistoryDlg history(nullptr);
+    history.ShowModal();
 }
 
 void CSetupDlg::OnChangeSkin(wxCommandEvent&)

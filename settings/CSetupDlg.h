@@ -77,6 +77,7 @@ private:
 
     void LayOutControls();
     void OnInitDialog(wxInitDialogEvent& event);
+    void OnHistory(wxCommandEvent& event);
     void OnChangeSkin(wxCommandEvent& event);
     void OnAlarmCheck(wxCommandEvent& event);
     void OnBookmark(wxCommandEvent& event);

@@ -1,9 +1,11 @@
 #include "settings/CSetupDlg.h"
 
+#include "messages/CHistoryDlg.h"
 #include "platform/FakeClock.h"
 #include "platform/FakeShell.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
+#include "resources/TikoraResources.h"
 #include "settings/GameShortcut.h"
 #include "settings/SetupHost.h"
 
@@ -21,8 +23,6 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
-
-void InitXmlResource(); // the compiled dialog templates
 
 namespace
 {
@@ -59,6 +59,17 @@ protected:
 private:
     wxString m_text;
     int m_answer;
+};
+
+// The message history, which must come up without owner; the test closes it.
+class ExpectHistory : public wxExpectModalBase<CHistoryDlg, ExpectHistory>
+{
+protected:
+    int OnInvoked(CHistoryDlg* history) const override
+    {
+        EXPECT_EQ(history->GetParent(), nullptr);
+        return wxID_CANCEL;
+    }
 };
 
 constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
@@ -408,6 +419,13 @@ TEST_F(SetupDlgTest, WritesTheShortcutEachTimeAndSaysSoOnlyWhenItCould)
     m_sandbox.Root().Write("plain-file", "not a folder");
     const ScopedEnv favorites("TIKORA_FAVORITES_DIR", m_sandbox.Root().PathOf("plain-file/Favorites").c_str());
     ClickQuietly(*dialog, CSetupDlg::ID_BOOKMARK);
+}
+
+TEST_F(SetupDlgTest, OpensTheMessageHistoryWithoutOwner)
+{
+    const auto dialog = Open();
+    wxTEST_DIALOG(Click(*dialog, CSetupDlg::ID_HISTORY), ExpectHistory());
+    EXPECT_TRUE(dialog->IsShown());
 }
 
 TEST_F(SetupDlgTest, CancelWritesNothing)
