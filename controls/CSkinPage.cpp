@@ -90,9 +90,10 @@ bool CSkinPage::CreateCommonButtons()
 
 bool CSkinPage::CreateSkinButton(CSkinButton& button, const char* fileName, const PageRect& rect, int command)
 {
-    // One file serves as the normal, hover and pressed picture.
+    // One file serves as the normal, hover and pressed picture; no caption, and no style
+    // beyond the default: a wx child window is visible from its creation.
     const std::string path = SkinFile(fileName);
-    return button.CreateFromFiles(wxString(), wxVISIBLE, rect.ToWx(), m_surface, command, path, path, path) ||
+    return button.CreateFromFiles(wxString(), 0, rect.ToWx(), m_surface, command, path, path, path) ||
            SkinFailed();
 }
 
