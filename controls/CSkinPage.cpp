@@ -54,6 +54,9 @@ bool CSkinPage::CreatePage()
 
     m_surface->Bind(wxEVT_PAINT, &CSkinPage::OnSurfacePaint, this);
     m_surface->Bind(wxEVT_LEFT_DOWN, &CSkinPage::OnLButtonDown, this);
+    // GTK turns the second press of a quick pair into a double click only; it is a press
+    // all the same (paging through months clicks the arrow quickly).
+    m_surface->Bind(wxEVT_LEFT_DCLICK, &CSkinPage::OnLButtonDown, this);
     m_surface->Bind(wxEVT_MOTION, &CSkinPage::OnMouseMove, this);
     m_surface->Bind(wxEVT_LEFT_UP, &CSkinPage::OnLButtonUp, this);
     m_surface->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSkinPage::OnCaptureLost, this);
