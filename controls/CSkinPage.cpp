@@ -54,6 +54,9 @@ bool CSkinPage::CreatePage()
 
     m_surface->Bind(wxEVT_PAINT, &CSkinPage::OnSurfacePaint, this);
     m_surface->Bind(wxEVT_LEFT_DOWN, &CSkinPage::OnLButtonDown, this);
+    // GTK turns the second press of a quick pair into a double click only; it is a press
+    // all the same (paging through months clicks the arrow quickly).
+    m_surface->Bind(wxEVT_LEFT_DCLICK, &CSkinPage::OnLButtonDown, this);
     m_surface->Bind(wxEVT_MOTION, &CSkinPage::OnMouseMove, this);
     m_surface->Bind(wxEVT_LEFT_UP, &CSkinPage::OnLButtonUp, this);
     m_surface->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSkinPage::OnCaptureLost, this);
@@ -90,9 +93,10 @@ bool CSkinPage::CreateCommonButtons()
 
 bool CSkinPage::CreateSkinButton(CSkinButton& button, const char* fileName, const PageRect& rect, int command)
 {
-    // One file serves as the normal, hover and pressed picture.
+    // One file serves as the normal, hover and pressed picture; no caption, and no style
+    // beyond the default: a wx child window is visible from its creation.
     const std::string path = SkinFile(fileName);
-    return button.CreateFromFiles(wxString(), wxVISIBLE, rect.ToWx(), m_surface, command, path, path, path) ||
+    return button.CreateFromFiles(wxString(), 0, rect.ToWx(), m_surface, command, path, path, path) ||
            SkinFailed();
 }
 

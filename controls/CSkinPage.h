@@ -33,7 +33,8 @@ public:
         ID_CMD_OK = 6026,    // "buok": ends the program, accepted
         ID_CMD_CLOSE = 6027, // "bucancel" and "buclose": ends the program
         ID_CMD_HOME = 6028,  // "buhome": the vendor's home page in the user's browser
-        ID_HELP = 57670,     // "buhelp": the settings dialog
+        ID_HELP = wxID_HELP, // "buhelp": the settings dialog, the toolkit's own help command
+                             // (a window id must stay below 32767)
     };
 
     // The page tabs of the picture, for pages 1, 2 and 3. Neighbours share an edge, which

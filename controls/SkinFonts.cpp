@@ -8,7 +8,7 @@ namespace
 // Windows face name -> installed face (Debian fonts-arphic-uming, fonts-wqy-zenhei).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> FACE_MAP = {{
     {SkinFonts::SONG, "AR PL UMing CN"},
-    {SkinFonts::HEI, "WenQuanYi Zen Hei"},
+    {SkinFonts::HEI, "WenQuanYi Zen Hei Mono"},
 }};
 
 // wx sizes fonts in points at 96 pixels to the inch: a point is 4/3 pixel.
