@@ -2,7 +2,6 @@
 
 #include "messages/CHistoryDlg.h"
 #include "platform/FakeClock.h"
-#include "platform/FakeShell.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "resources/TikoraResources.h"
@@ -11,6 +10,8 @@
 
 #include "FolderSandbox.h"
 #include "ScopedEnv.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -95,20 +96,8 @@ protected:
         (void)loaded;
     }
 
-    SetupDlgTest() : m_clock(OPENED), m_oldFolder(std::filesystem::current_path())
-    {
-        std::filesystem::create_directories(m_sandbox.Root().PathOf("install"));
-        std::filesystem::current_path(m_sandbox.Root().PathOf("install"));
-        SetCurrentClock(&m_clock);
-        SetCurrentShell(&m_shell);
-    }
-
-    ~SetupDlgTest() override
-    {
-        SetCurrentShell(nullptr);
-        SetCurrentClock(nullptr);
-        std::filesystem::current_path(m_oldFolder);
-    }
+    SetupDlgTest() { SetCurrentClock(&m_clock); }
+    ~SetupDlgTest() override { SetCurrentClock(nullptr); }
 
     void MakeSkins(const std::vector<std::string>& names) const
     {
@@ -168,12 +157,11 @@ protected:
     }
 
     FolderSandbox m_sandbox;
-    FakeClock m_clock;
+    TempDir m_install;
+    CurrentDirectory m_currentDirectory{m_install.Path()};
+    FakeClock m_clock{OPENED};
     FakeShell m_shell;
     FakeHost m_host{"Blue"};
-
-private:
-    std::filesystem::path m_oldFolder;
 };
 
 TEST_F(SetupDlgTest, OpensWithEveryDefaultWithoutASettingsFile)
@@ -356,7 +344,7 @@ TEST_F(SetupDlgTest, ChoosesTheCurrentSkinByPrefixFromTheSecondEntry)
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(Folders::SkinFolder());
         MakeSkins(c.folders);
-        m_sandbox.Root().Write("install/tskin/notes.txt", "a file is no skin");
+        m_install.WriteBytes("tskin/notes.txt", "a file is no skin");
         m_host.SetSkinName(c.current);
 
         const auto dialog = Open();
@@ -380,16 +368,16 @@ TEST_F(SetupDlgTest, ChangingTheSkinAsksFirstAndRestartsWithTheChosenOne)
     EXPECT_EQ(m_host.SkinName(), Gbk::Literal("飘雪之冬"));
     EXPECT_EQ(Settings(), "") << "No writes nothing";
     EXPECT_TRUE(m_host.m_closes.empty());
-    EXPECT_TRUE(m_shell.StartedPrograms().empty());
+    EXPECT_TRUE(m_shell.started.empty());
     EXPECT_TRUE(dialog->IsShown());
 
     wxTEST_DIALOG(Click(*dialog, CSetupDlg::ID_CHANGE_SKIN), ExpectMessage(CHANGE_SKIN_QUESTION, wxID_YES));
     EXPECT_EQ(m_host.SkinName(), "Blue");
     EXPECT_EQ(Settings(), "[TIKORAINFO]\nSKIN=Blue\n");
     EXPECT_EQ(m_host.m_closes, std::vector<bool>{false});
-    ASSERT_EQ(m_shell.StartedPrograms().size(), 1u);
-    EXPECT_EQ(m_shell.StartedPrograms()[0].program, Folders::OwnExecutable());
-    EXPECT_EQ(m_shell.StartedPrograms()[0].folder, std::filesystem::current_path().string());
+    ASSERT_EQ(m_shell.started.size(), 1u);
+    EXPECT_EQ(m_shell.started[0].program, Folders::OwnExecutable());
+    EXPECT_EQ(m_shell.started[0].folder, m_install.Path().string());
     EXPECT_FALSE(dialog->IsShown());
 }
 
@@ -400,7 +388,7 @@ TEST_F(SetupDlgTest, ChangingTheSkinWithoutAChoiceDoesNothing)
     ClickQuietly(*dialog, CSetupDlg::ID_CHANGE_SKIN);
     EXPECT_EQ(Settings(), "");
     EXPECT_TRUE(m_host.m_closes.empty());
-    EXPECT_TRUE(m_shell.StartedPrograms().empty());
+    EXPECT_TRUE(m_shell.started.empty());
 }
 
 TEST_F(SetupDlgTest, WritesTheShortcutEachTimeAndSaysSoOnlyWhenItCould)

@@ -2,11 +2,12 @@
 
 #include "platform/Shell.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 // Stands in for the desktop's shell while it lives: records the addresses it is asked to
-// open and opens nothing.
+// open and the programs it is asked to start, and opens and starts nothing.
 class FakeShell : public Shell
 {
 public:
@@ -21,5 +22,18 @@ public:
         return true;
     }
 
+    struct StartedProgram
+    {
+        std::string program;
+        std::string folder; // the current directory when asked, which the program inherits
+    };
+
+    bool StartProgram(const std::string& program) override
+    {
+        started.push_back({program, std::filesystem::current_path().string()});
+        return true;
+    }
+
     std::vector<std::string> opened;
+    std::vector<StartedProgram> started;
 };
