@@ -1,12 +1,15 @@
 #include "app/CPopApp.h"
 
 #include "app/TopLevelWindows.h"
+#include "resources/TikoraResources.h"
+#include "settings/CSetupDlg.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 
 #include <cstdlib>
 
 #include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
 
 namespace
 {
@@ -20,6 +23,8 @@ CPopApp::~CPopApp() = default;
 
 bool CPopApp::OnInit()
 {
+    wxXmlResource::Get()->InitAllHandlers();
+    InitXmlResource();
     m_bStarted = InitInstance();
     return true; // a refused start still ends through OnRun and OnExit, with exit code 0
 }
@@ -65,6 +70,11 @@ const std::string& CPopApp::SkinName() const
     return m_strSkin;
 }
 
+void CPopApp::SetSkinName(const std::string& skin)
+{
+    m_strSkin = skin;
+}
+
 void CPopApp::SwitchPage(int page)
 {
     CSkinPage* const old = m_pShownPage;
@@ -106,6 +116,12 @@ void CPopApp::SkinInitFailed()
     wxMessageBox(wxString::FromUTF8(SKIN_FAILED_MESSAGE), CSkinPage::PAGE_TITLE, wxOK);
     SettingsFile().SetSkin(SettingsKeys::DefaultSkin());
     std::_Exit(EXIT_SKIN_FAILED);
+}
+
+void CPopApp::ShowSettings()
+{
+    CSetupDlg settings(nullptr, *this);
+    settings.ShowModal();
 }
 
 CSkinPage* CPopApp::GetShownPage() const

@@ -3,6 +3,7 @@
 #include "clock/CDateAndTime2.h"
 #include "controls/PageHost.h"
 #include "info/CInfoDlg2.h"
+#include "settings/SetupHost.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@
 // The application: refuses to run twice, reads the current skin's name, creates the
 // clock page and the info page and shows one of them at a time at one common place.
 // Whichever page is shown is the program's main window; there is no other frame.
-class CPopApp : public wxApp, public PageHost
+class CPopApp : public wxApp, public PageHost, public SetupHost
 {
 public:
     // The process's exit code after a skin failure (255 as the shell sees it).
@@ -26,13 +27,19 @@ public:
     // Deletes the pages that still exist; its result is the exit code of a normal end.
     int ExitInstance();
 
-    // PageHost
+    // PageHost and SetupHost
     const std::string& SkinName() const override;
-    void SwitchPage(int page) override;
     void ClosePages(bool accepted) override;
+
+    // PageHost
+    void SwitchPage(int page) override;
     // Tells the user, resets SKIN to the default skin and ends the process at once with
     // EXIT_SKIN_FAILED: no window is destroyed and ExitInstance does not run.
     [[noreturn]] void SkinInitFailed() override;
+    void ShowSettings() override;
+
+    // SetupHost: a new current skin, which takes effect when the program starts anew.
+    void SetSkinName(const std::string& skin) override;
 
     // The page shown, or nullptr before the first SwitchPage.
     CSkinPage* GetShownPage() const;

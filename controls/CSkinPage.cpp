@@ -63,6 +63,7 @@ bool CSkinPage::CreatePage()
     Bind(wxEVT_BUTTON, &CSkinPage::OnHome, this, ID_CMD_HOME);
     Bind(wxEVT_BUTTON, &CSkinPage::OnCancel, this, ID_CMD_CLOSE);
     Bind(wxEVT_BUTTON, &CSkinPage::OnOk, this, ID_CMD_OK);
+    Bind(wxEVT_BUTTON, &CSkinPage::OnHelp, this, ID_HELP);
     Bind(wxEVT_CLOSE_WINDOW, &CSkinPage::OnCloseWindow, this);
 
     return OnInitDialog();
@@ -181,6 +182,11 @@ void CSkinPage::OnOk(wxCommandEvent&)
 void CSkinPage::OnCancel(wxCommandEvent&)
 {
     m_host.ClosePages(false);
+}
+
+void CSkinPage::OnHelp(wxCommandEvent&)
+{
+    m_host.ShowSettings();
 }
 
 void CSkinPage::OnCloseWindow(wxCloseEvent&)

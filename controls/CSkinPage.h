@@ -94,6 +94,7 @@ private:
     void OnHome(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
     wxPanel* m_surface = nullptr;

@@ -18,6 +18,10 @@ public:
     // Ends the program: both pages are destroyed. accepted tells OK from cancel.
     virtual void ClosePages(bool accepted) = 0;
 
+    // The help command: runs the settings dialog modally, without owner, and returns when
+    // it ends.
+    virtual void ShowSettings() = 0;
+
     // A skin file cannot be used. The application's answer tells the user and ends the
     // process without returning; when it does return (a test's fake), the page stops its
     // initialisation and reports failure.

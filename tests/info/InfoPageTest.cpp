@@ -166,6 +166,17 @@ TEST_F(InfoPageTest, ButtonsSendTheirCommandsAtThePress)
     }
 }
 
+TEST_F(InfoPageTest, HelpButtonAsksForTheSettingsDialog)
+{
+    const PageButton& help = INFO_BUTTONS[3]; // buhelp.bmp
+    ASSERT_TRUE(m_mouse.MoveTo(m_page->GetSurface(), Centre(help.rect)));
+    ASSERT_TRUE(m_mouse.Press());
+    EXPECT_EQ(m_host.settingsShown, 1);
+    ASSERT_TRUE(m_mouse.Release());
+    EXPECT_EQ(m_host.settingsShown, 1) << "the release asks nothing";
+    EXPECT_TRUE(m_host.closes.empty());
+}
+
 TEST_F(InfoPageTest, ClosingTheWindowFromOutsideEndsTheProgramAsCancel)
 {
     m_page->Close();
