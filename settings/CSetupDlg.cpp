@@ -32,6 +32,10 @@ constexpr const char* TEMPLATE = "CSetupDlg";
 constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
 constexpr const char* CHANGE_SKIN_QUESTION = "要更换当前的外观吗?";
 constexpr const char* BOOKMARK_ADDED = "Pobo游戏已加入书签:)!";
+// Their buttons, in Chinese like the rest of the program whatever the desktop's language.
+constexpr const char* YES_LABEL = "是(&Y)";
+constexpr const char* NO_LABEL = "否(&N)";
+constexpr const char* OK_LABEL = "确定";
 
 // Digits a number box takes: as many as its template width holds. A year box takes five,
 // so a year above 65535 can be typed (and goes to the clock cut to 16 bits).
@@ -51,6 +55,16 @@ int As16Bits(int value)
 wxString Text(const char* utf8)
 {
     return wxString::FromUTF8(utf8);
+}
+
+// A message box over the dialog, with its title; answers the button pressed (wxID_OK,
+// wxID_YES, wxID_NO).
+int ShowMessage(wxWindow* dialog, const char* text, long style)
+{
+    wxMessageDialog box(dialog, Text(text), dialog->GetLabel(), style);
+    box.SetYesNoLabels(Text(YES_LABEL), Text(NO_LABEL));
+    box.SetOKLabel(Text(OK_LABEL));
+    return box.ShowModal();
 }
 
 // A GBK text as a window shows it; a byte that is no GBK character shows as U+FFFD.
@@ -238,7 +252,7 @@ bool CSetupDlg::ReadNumber(const NumberField& number)
         this->*number.field = static_cast<int>(value);
         return true;
     }
-    wxMessageBox(Text(INTEGER_PROMPT), GetTitle(), wxOK | wxICON_WARNING, this);
+    ShowMessage(this, INTEGER_PROMPT, wxOK | wxICON_WARNING);
     box->SetFocus();
     box->SelectAll();
     return false;
@@ -279,7 +293,7 @@ void CSetupDlg::OnChangeSkin(wxCommandEvent&)
     const int chosen = m_skinList->GetSelection();
     if (chosen == wxNOT_FOUND)
         return;
-    if (wxMessageBox(Text(CHANGE_SKIN_QUESTION), GetTitle(), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (ShowMessage(this, CHANGE_SKIN_QUESTION, wxYES_NO | wxICON_QUESTION) != wxID_YES)
         return;
     const std::string skin = Taken(m_skinList->GetString(chosen));
     m_host.SetSkinName(skin);
@@ -300,7 +314,7 @@ void CSetupDlg::OnAlarmCheck(wxCommandEvent&)
 void CSetupDlg::OnBookmark(wxCommandEvent&)
 {
     if (GameShortcut::Write())
-        wxMessageBox(Text(BOOKMARK_ADDED), GetTitle(), wxOK | wxICON_INFORMATION, this);
+        ShowMessage(this, BOOKMARK_ADDED, wxOK | wxICON_INFORMATION);
 }
 
 void CSetupDlg::OnOK(wxCommandEvent&)
