@@ -10,8 +10,10 @@
 
 #include "FolderSandbox.h"
 #include "ScopedEnv.h"
+#include "TempFolder.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -157,12 +160,78 @@ protected:
     }
 
     FolderSandbox m_sandbox;
-    TempDir m_install;
+    TempFolder m_install;
     CurrentDirectory m_currentDirectory{m_install.Path()};
     FakeClock m_clock{OPENED};
     FakeShell m_shell;
     FakeHost m_host{"Blue"};
 };
+
+TEST_F(SetupDlgTest, HoldsTheTemplateControlsInTheirOrder)
+{
+    struct Control
+    {
+        int id; // 0: a label or frame of no id of its own
+        const char* label;
+    };
+    // Creation order: the keyboard's order, and what forms the radio groups.
+    const std::vector<Control> controls = {
+        {1068, "状态栏提醒"}, {1071, "弹出窗口提醒"}, {1077, "当日提醒"}, {1075, "提前1天提醒"},
+        {1076, "提前2天提醒"}, {1050, ""}, {1059, ""}, {1060, ""}, {1061, ""}, {1062, ""}, {1063, ""},
+        {1042, "开启"}, {0, "时"}, {1048, ""}, {1049, ""}, {1037, ""}, {1070, ""}, {1066, "更改"},
+        {1067, "历史消息"}, {1, "确    定"}, {2, "取    消"}, {0, "消息设置"}, {0, "时间设置"}, {0, "年"},
+        {0, "月"}, {0, "日"}, {0, ""}, {0, "秒"}, {0, "闹钟设置"}, {0, "外观设置(皮肤)"}, {0, "时"},
+        {0, "分"}, {0, "分"}, {0, "节日提醒"}, {1072, "全部节日提醒"}, {1073, "重要节日提醒"},
+        {1074, "不做节日提醒"}, {3, "生成书签"},
+    };
+    const auto dialog = Open();
+    EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8("Tikora系统设置"));
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : dialog->GetChildren())
+    {
+        if (child->IsShown()) // GTK's stand-ins for "no radio button chosen" are hidden
+            shown.push_back(child);
+    }
+    ASSERT_EQ(shown.size(), controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+    {
+        SCOPED_TRACE(std::to_string(i) + ": " + controls[i].label);
+        if (controls[i].id != 0)
+        {
+            EXPECT_EQ(shown[i]->GetId(), controls[i].id);
+        }
+        else
+        {
+            EXPECT_LT(shown[i]->GetId(), 0) << "no id of its own";
+        }
+        const bool holdsText = dynamic_cast<wxTextCtrl*>(shown[i]) || dynamic_cast<wxComboBox*>(shown[i]);
+        if (!holdsText)
+        {
+            EXPECT_EQ(shown[i]->GetLabel(), wxString::FromUTF8(controls[i].label));
+        }
+    }
+    EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(CSetupDlg::ID_CANCEL));
+}
+
+TEST_F(SetupDlgTest, EnterAndEscapeCancel)
+{
+    for (const int key : {WXK_RETURN, WXK_ESCAPE})
+    {
+        SCOPED_TRACE(key);
+        const auto dialog = Open();
+        Type(*dialog, CSetupDlg::ID_CLOCK_MINUTE, "25");
+        wxUIActionSimulator user;
+        wxWindow* year = dialog->FindWindow(CSetupDlg::ID_CLOCK_YEAR);
+        user.MouseMove(year->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        dialog->Raise();
+        year->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == year; }));
+        user.Char(key);
+        EXPECT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
+        EXPECT_EQ(Settings(), "");
+        EXPECT_EQ(m_clock.Now(), OPENED);
+    }
+}
 
 TEST_F(SetupDlgTest, OpensWithEveryDefaultWithoutASettingsFile)
 {
@@ -344,16 +413,20 @@ TEST_F(SetupDlgTest, ChoosesTheCurrentSkinByPrefixFromTheSecondEntry)
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(Folders::SkinFolder());
         MakeSkins(c.folders);
-        m_install.WriteBytes("tskin/notes.txt", "a file is no skin");
+        m_install.Write("tskin/notes.txt", "a file is no skin");
         m_host.SetSkinName(c.current);
 
         const auto dialog = Open();
         const wxComboBox* list = Control<wxComboBox>(*dialog, CSetupDlg::ID_SKIN_LIST);
         EXPECT_EQ(list->GetCount(), c.folders.size());
         if (c.selected)
+        {
             EXPECT_EQ(list->GetStringSelection(), wxString::FromUTF8(c.selected));
+        }
         else
+        {
             EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+        }
     }
 }
 
@@ -377,7 +450,7 @@ TEST_F(SetupDlgTest, ChangingTheSkinAsksFirstAndRestartsWithTheChosenOne)
     EXPECT_EQ(m_host.m_closes, std::vector<bool>{false});
     ASSERT_EQ(m_shell.started.size(), 1u);
     EXPECT_EQ(m_shell.started[0].program, Folders::OwnExecutable());
-    EXPECT_EQ(m_shell.started[0].folder, m_install.Path().string());
+    EXPECT_EQ(m_shell.started[0].folder, m_install.Path());
     EXPECT_FALSE(dialog->IsShown());
 }
 
