@@ -152,6 +152,15 @@ protected:
         control->GetEventHandler()->ProcessEvent(event);
     }
 
+    // Gives a control the keyboard, as a user's click into it would.
+    static bool Focus(CSetupDlg& dialog, wxWindow* control)
+    {
+        wxUIActionSimulator().MouseMove(control->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        dialog.Raise();
+        control->SetFocus();
+        return WaitFor([&] { return wxWindow::FindFocus() == control; });
+    }
+
     // A click that must bring up no dialog at all.
     static void ClickQuietly(const CSetupDlg& dialog, int id, wxEventType type = wxEVT_BUTTON)
     {
@@ -213,6 +222,16 @@ TEST_F(SetupDlgTest, HoldsTheTemplateControlsInTheirOrder)
     EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(CSetupDlg::ID_CANCEL));
 }
 
+TEST_F(SetupDlgTest, NumberBoxesTakeDigitsOnly)
+{
+    const auto dialog = Open();
+    wxTextCtrl* year = Control<wxTextCtrl>(*dialog, CSetupDlg::ID_CLOCK_YEAR);
+    ASSERT_TRUE(Focus(*dialog, year));
+    year->SelectAll();
+    wxUIActionSimulator().Text("2a0-2 5");
+    EXPECT_TRUE(WaitFor([&] { return year->GetValue() == "2025"; })) << year->GetValue();
+}
+
 TEST_F(SetupDlgTest, EnterAndEscapeCancel)
 {
     for (const int key : {WXK_RETURN, WXK_ESCAPE})
@@ -220,13 +239,8 @@ TEST_F(SetupDlgTest, EnterAndEscapeCancel)
         SCOPED_TRACE(key);
         const auto dialog = Open();
         Type(*dialog, CSetupDlg::ID_CLOCK_MINUTE, "25");
-        wxUIActionSimulator user;
-        wxWindow* year = dialog->FindWindow(CSetupDlg::ID_CLOCK_YEAR);
-        user.MouseMove(year->GetScreenRect().GetPosition() + wxPoint(5, 5));
-        dialog->Raise();
-        year->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == year; }));
-        user.Char(key);
+        ASSERT_TRUE(Focus(*dialog, dialog->FindWindow(CSetupDlg::ID_CLOCK_YEAR)));
+        wxUIActionSimulator().Char(key);
         EXPECT_TRUE(WaitFor([&] { return !dialog->IsShown(); }));
         EXPECT_EQ(Settings(), "");
         EXPECT_EQ(m_clock.Now(), OPENED);
