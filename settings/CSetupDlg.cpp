@@ -11,6 +11,9 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -85,13 +88,15 @@ std::vector<std::string> SkinNames()
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::SkinFolder(), error))
+    const std::filesystem::directory_iterator end;
+    for (std::filesystem::directory_iterator entry(Folders::SkinFolder(), error); !error && entry != end;
+         entry.increment(error))
     {
         std::error_code notFolder;
-        if (!entry.is_directory(notFolder))
+        if (!entry->is_directory(notFolder))
             continue;
         // A name that is no GBK text cannot be stored as the skin's name.
-        if (std::optional<std::string> name = Gbk::FromUtf8(entry.path().filename().string()))
+        if (std::optional<std::string> name = Gbk::FromUtf8(entry->path().filename().string()))
             names.push_back(*name);
     }
     return names;
@@ -100,36 +105,38 @@ std::vector<std::string> SkinNames()
 
 // Field order of the number boxes' exchange: reading stops at the first one that fails.
 const CSetupDlg::NumberField CSetupDlg::NUMBER_FIELDS[] = {
-    {&CSetupDlg::m_nClockSecond, ID_CLOCK_SECOND}, {&CSetupDlg::m_nAlarmMinute, ID_ALARM_MINUTE},
-    {&CSetupDlg::m_nAlarmHour, ID_ALARM_HOUR},     {&CSetupDlg::m_nClockMonth, ID_CLOCK_MONTH},
-    {&CSetupDlg::m_nClockMinute, ID_CLOCK_MINUTE}, {&CSetupDlg::m_nClockHour, ID_CLOCK_HOUR},
-    {&CSetupDlg::m_nClockDay, ID_CLOCK_DAY},       {&CSetupDlg::m_nClockYear, ID_CLOCK_YEAR},
+    {&CSetupDlg::m_nClockSecond, ID_CLOCK_SECOND, CLOCK_BOX_DIGITS},
+    {&CSetupDlg::m_nAlarmMinute, ID_ALARM_MINUTE, ALARM_BOX_DIGITS},
+    {&CSetupDlg::m_nAlarmHour, ID_ALARM_HOUR, ALARM_BOX_DIGITS},
+    {&CSetupDlg::m_nClockMonth, ID_CLOCK_MONTH, CLOCK_BOX_DIGITS},
+    {&CSetupDlg::m_nClockMinute, ID_CLOCK_MINUTE, CLOCK_BOX_DIGITS},
+    {&CSetupDlg::m_nClockHour, ID_CLOCK_HOUR, CLOCK_BOX_DIGITS},
+    {&CSetupDlg::m_nClockDay, ID_CLOCK_DAY, CLOCK_BOX_DIGITS},
+    {&CSetupDlg::m_nClockYear, ID_CLOCK_YEAR, CLOCK_BOX_DIGITS},
 };
 
 CSetupDlg::CSetupDlg(wxWindow* owner, SetupHost& host) : m_host(host)
 {
     const bool loaded = wxXmlResource::Get()->LoadDialog(this, owner, TEMPLATE);
     wxASSERT_MSG(loaded, "the dialog templates are loaded at start-up (InitXmlResource)");
-    m_skinList = XRCCTRL(*this, "1070", wxComboBox);
-    m_alarmOn = XRCCTRL(*this, "1042", wxCheckBox);
-    m_statusBarReminder = XRCCTRL(*this, "1068", wxRadioButton);
-    m_popupReminder = XRCCTRL(*this, "1071", wxRadioButton);
-    m_alarmMessage = XRCCTRL(*this, "1037", wxTextCtrl);
-    m_festivalScope = {{XRCCTRL(*this, "1072", wxRadioButton), XRCCTRL(*this, "1073", wxRadioButton),
-                        XRCCTRL(*this, "1074", wxRadioButton)},
+    m_skinList = Control<wxComboBox>(ID_SKIN_LIST);
+    m_alarmOn = Control<wxCheckBox>(ID_ALARM_ON);
+    m_statusBarReminder = Control<wxRadioButton>(ID_STATUS_BAR_REMINDER);
+    m_popupReminder = Control<wxRadioButton>(ID_POPUP_REMINDER);
+    m_alarmMessage = Control<wxTextCtrl>(ID_ALARM_MESSAGE);
+    m_festivalScope = {{Control<wxRadioButton>(ID_SCOPE_ALL), Control<wxRadioButton>(ID_SCOPE_IMPORTANT),
+                        Control<wxRadioButton>(ID_SCOPE_NONE)},
                        XRCCTRL(*this, "festival_scope_none", wxRadioButton)};
-    m_festivalLead = {{XRCCTRL(*this, "1077", wxRadioButton), XRCCTRL(*this, "1075", wxRadioButton),
-                       XRCCTRL(*this, "1076", wxRadioButton)},
+    m_festivalLead = {{Control<wxRadioButton>(ID_LEAD_ON_THE_DAY), Control<wxRadioButton>(ID_LEAD_ONE_DAY),
+                       Control<wxRadioButton>(ID_LEAD_TWO_DAYS)},
                       XRCCTRL(*this, "festival_lead_none", wxRadioButton)};
 
     for (const NumberField& number : NUMBER_FIELDS)
     {
-        wxTextCtrl* box = NumberBox(number.id);
-        const bool alarmBox = number.id == ID_ALARM_HOUR || number.id == ID_ALARM_MINUTE;
-        const int digits = alarmBox ? ALARM_BOX_DIGITS : CLOCK_BOX_DIGITS;
+        wxTextCtrl* box = Control<wxTextCtrl>(number.id);
         box->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-        box->SetMaxLength(digits);
-        box->SetMinSize(box->GetSizeFromTextSize(box->GetTextExtent(wxString('0', digits))));
+        box->SetMaxLength(number.digits);
+        box->SetMinSize(box->GetSizeFromTextSize(box->GetTextExtent(wxString('0', number.digits))));
     }
     SetAffirmativeId(ID_OK);
     SetEscapeId(ID_CANCEL);
@@ -219,7 +226,7 @@ bool CSetupDlg::TransferDataToWindow()
     (m_bStatusBarReminder == 1 ? m_statusBarReminder : m_popupReminder)->SetValue(true);
     m_alarmMessage->ChangeValue(Shown(m_strAlarmMessage));
     for (const NumberField& number : NUMBER_FIELDS)
-        NumberBox(number.id)->ChangeValue(wxString::Format("%d", this->*number.field));
+        Control<wxTextCtrl>(number.id)->ChangeValue(wxString::Format("%d", this->*number.field));
     m_festivalScope.Choose(m_nFestivalScope);
     m_festivalLead.Choose(m_nFestivalLead);
     return true;
@@ -245,7 +252,7 @@ bool CSetupDlg::TransferDataFromWindow()
 
 bool CSetupDlg::ReadNumber(const NumberField& number)
 {
-    wxTextCtrl* box = NumberBox(number.id);
+    wxTextCtrl* box = Control<wxTextCtrl>(number.id);
     long value = 0;
     if (box->GetValue().Strip(wxString::both).ToLong(&value) && value >= INT_MIN && value <= INT_MAX)
     {
@@ -333,7 +340,7 @@ void CSetupDlg::OnCancel(wxCommandEvent&)
 
 void CSetupDlg::EnableAlarmBoxes()
 {
-    for (wxTextCtrl* box : {m_alarmMessage, NumberBox(ID_ALARM_HOUR), NumberBox(ID_ALARM_MINUTE)})
+    for (wxTextCtrl* box : {m_alarmMessage, Control<wxTextCtrl>(ID_ALARM_HOUR), Control<wxTextCtrl>(ID_ALARM_MINUTE)})
         box->Enable(m_bAlarmOn != 0);
 }
 
@@ -395,11 +402,6 @@ void CSetupDlg::SelectCurrentSkin()
             return;
         }
     }
-}
-
-wxTextCtrl* CSetupDlg::NumberBox(int id) const
-{
-    return static_cast<wxTextCtrl*>(FindWindow(id));
 }
 
 int CSetupDlg::RadioChoice::Chosen() const

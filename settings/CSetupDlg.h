@@ -67,11 +67,12 @@ private:
         int Chosen() const;
         void Choose(int index) const;
     };
-    // A number box and the field it exchanges with.
+    // A number box, the field it exchanges with and the digits it takes.
     struct NumberField
     {
         int CSetupDlg::*field;
         int id;
+        int digits;
     };
     static const NumberField NUMBER_FIELDS[];
 
@@ -92,7 +93,13 @@ private:
     void FillSkinList();
     void SelectCurrentSkin();
     bool ReadNumber(const NumberField& number);
-    wxTextCtrl* NumberBox(int id) const;
+
+    // The template's control of an id.
+    template <typename T>
+    T* Control(int id) const
+    {
+        return wxStaticCast(FindWindow(id), T);
+    }
 
     SetupHost& m_host;
 
