@@ -1,6 +1,7 @@
 #include "controls/CSkinPage.h"
 
 #include "controls/PageHost.h"
+#include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "platform/Shell.h"
 #include "platform/VendorSite.h"
@@ -12,9 +13,6 @@
 
 namespace
 {
-// The skins' folder, in the current directory.
-constexpr const char* SKIN_FOLDER = "tskin/";
-
 struct CommonButton
 {
     const char* file;
@@ -113,7 +111,7 @@ std::string CSkinPage::SkinFile(const char* fileName) const
     const std::optional<std::string> skin = Gbk::ToUtf8(m_host.SkinName());
     if (!skin)
         return std::string();
-    return SKIN_FOLDER + *skin + "/" + fileName;
+    return Folders::SkinFolder() + *skin + "/" + fileName;
 }
 
 void CSkinPage::PublishTitle()
