@@ -18,6 +18,7 @@ constexpr const char* PROGRAM_FOLDER = "tikora";       // below the XDG base fol
 constexpr const char* MESSAGE_FOLDER = "TMsg";
 constexpr const char* FAVORITES_FOLDER = "Favorites"; // below the home folder
 constexpr const char* SELF_EXE = "/proc/self/exe";
+constexpr const char* SKIN_FOLDER = "tskin/"; // in the current directory
 
 // An environment variable that is set and not empty.
 const char* Variable(const char* name)
@@ -98,6 +99,11 @@ std::string FavoritesFolder()
     const std::string folder =
         value != nullptr ? WithoutClosingSlash(value) : HomeDirectory() + "/" + FAVORITES_FOLDER;
     return Files::MakeFolders(folder) ? folder : std::string();
+}
+
+std::string SkinFolder()
+{
+    return SKIN_FOLDER;
 }
 
 std::string OwnExecutable()

@@ -27,6 +27,10 @@ std::string TempDirectory();
 // when missing; empty when it can be neither found nor made.
 std::string FavoritesFolder();
 
+// The skin folders' parent, "tskin/", relative to the current directory (with its
+// closing '/'): a skin's files are SkinFolder() + skin name + "/" + file name.
+std::string SkinFolder();
+
 // The absolute path of the running program, from /proc/self/exe.
 std::string OwnExecutable();
 } // namespace Folders

@@ -47,6 +47,42 @@ std::optional<std::string> Convert(std::string_view in, const char* from, const 
         return std::nullopt;
     return out;
 }
+// Bytes of the UTF-8 character that starts with this byte; a stray byte counts as one.
+std::size_t Utf8Width(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    if (value >= 0xF0)
+        return 4;
+    if (value >= 0xE0)
+        return 3;
+    return value >= 0xC0 ? 2 : 1;
+}
+
+std::size_t GbkWidth(char byte)
+{
+    return IsLeadByte(byte) ? 2 : 1;
+}
+
+// Converts the whole text, or, where that fails, character by character with a
+// replacement for each one that has no counterpart.
+std::string ConvertEachCharacter(std::string_view in, const char* from, const char* to,
+                                 std::size_t (*widthOf)(char), std::string_view replacement)
+{
+    if (std::optional<std::string> whole = Convert(in, from, to))
+        return *whole;
+    std::string out;
+    while (!in.empty())
+    {
+        const std::string_view character = in.substr(0, widthOf(in.front()));
+        const std::optional<std::string> converted = Convert(character, from, to);
+        out += converted ? std::string_view(*converted) : replacement;
+        in.remove_prefix(character.size());
+    }
+    return out;
+}
+
+constexpr std::string_view UTF8_REPLACEMENT = "\xEF\xBF\xBD"; // U+FFFD
+constexpr std::string_view GBK_REPLACEMENT = "?";
 } // namespace
 
 namespace Gbk
@@ -59,6 +95,16 @@ std::optional<std::string> ToUtf8(std::string_view gbk)
 std::optional<std::string> FromUtf8(std::string_view utf8)
 {
     return Convert(utf8, UTF8_CHARSET, GBK_CHARSET);
+}
+
+std::string ToUtf8Lossy(std::string_view gbk)
+{
+    return ConvertEachCharacter(gbk, GBK_CHARSET, UTF8_CHARSET, GbkWidth, UTF8_REPLACEMENT);
+}
+
+std::string FromUtf8Lossy(std::string_view utf8)
+{
+    return ConvertEachCharacter(utf8, UTF8_CHARSET, GBK_CHARSET, Utf8Width, GBK_REPLACEMENT);
 }
 
 std::string Literal(std::string_view utf8)

@@ -14,6 +14,12 @@ namespace Gbk
 std::optional<std::string> ToUtf8(std::string_view gbk);
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
+// For texts shown in windows and taken from them, which must come through whole: a
+// character without counterpart becomes U+FFFD in UTF-8 and '?' in GBK, as in any
+// program that works in GBK.
+std::string ToUtf8Lossy(std::string_view gbk);
+std::string FromUtf8Lossy(std::string_view utf8);
+
 // For constant tables written as UTF-8 literals in the source, which always convert.
 std::string Literal(std::string_view utf8);
 

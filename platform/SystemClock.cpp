@@ -1,10 +1,13 @@
 #include "platform/SystemClock.h"
 
+#include "platform/Timedated.h"
+
 #include <ctime>
 
 namespace
 {
 constexpr int TM_FIRST_YEAR = 1900; // struct tm counts years from 1900 and months from 0
+constexpr std::int64_t USEC_PER_SECOND = 1000 * 1000;
 } // namespace
 
 LocalTime SystemClock::Now() const
@@ -18,8 +21,26 @@ LocalTime SystemClock::Now() const
 
 bool SystemClock::SetLocalTime(const LocalTime& time)
 {
-    if (!IsValidLocalTime(time))
+    const std::optional<std::int64_t> seconds = SecondsSinceEpoch(time);
+    if (!seconds)
         return false;
+    switch (Timedated::SetTime(*seconds * USEC_PER_SECOND))
+    {
+    case Timedated::Result::Set:
+        return true;
+    case Timedated::Result::Refused:
+        return false;
+    case Timedated::Result::Unavailable:
+        break;
+    }
+    const timespec target{static_cast<std::time_t>(*seconds), 0};
+    return clock_settime(CLOCK_REALTIME, &target) == 0;
+}
+
+std::optional<std::int64_t> SecondsSinceEpoch(const LocalTime& time)
+{
+    if (!IsValidLocalTime(time))
+        return std::nullopt;
     std::tm local{};
     local.tm_year = time.year - TM_FIRST_YEAR;
     local.tm_mon = time.month - 1;
@@ -30,7 +51,6 @@ bool SystemClock::SetLocalTime(const LocalTime& time)
     local.tm_isdst = -1; // whatever the time zone has in force on that day
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1))
-        return false;
-    const timespec target{seconds, 0};
-    return clock_settime(CLOCK_REALTIME, &target) == 0;
+        return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
 }

@@ -9,12 +9,24 @@ TIKORA_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx-common libwebkit2gtk-4.0-dev
+  libsystemd-dev
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
-# What the window tests need besides: an X server of their own.
+# What the window tests need besides: an X server of their own, and a way to answer
+# another process's message box.
 TIKORA_TEST_PACKAGES=(
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
+)
+
+# What scripts/screenshot needs besides: the window grabber.
+TIKORA_SCREENSHOT_PACKAGES=(
+  imagemagick
+)
+
+# What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.
+TIKORA_BENCH_PACKAGES=(
+  x11-apps
 )
 
 # Installs the packages of the arguments that are not installed yet.

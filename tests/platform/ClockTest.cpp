@@ -1,5 +1,10 @@
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
+#include "platform/SystemClock.h"
+
+#include "ScopedEnv.h"
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +57,35 @@ TEST(Clock, KnowsWhichTimesExist)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(IsValidLocalTime(c.time), c.valid);
     }
+}
+
+// What the system clock hands to the time service: the local time in the zone's own
+// offset, and nothing for a time that does not exist.
+TEST(Clock, SystemClockCountsSecondsInTheLocalZone)
+{
+    struct Case
+    {
+        const char* zone; // POSIX zone rules, which need no zone database
+        LocalTime time;
+        std::optional<std::int64_t> seconds;
+    };
+    const std::vector<Case> cases = {
+        {"UTC0", MakeLocalTime(1970, 1, 1, 0, 0, 0), 0},
+        {"UTC0", MakeLocalTime(2024, 5, 17, 10, 20, 30), 1715941230},
+        {"CST-8", MakeLocalTime(2024, 5, 17, 18, 20, 30), 1715941230},
+        {"CST-8", MakeLocalTime(2024, 3, 1, 7, 59, 59), 1709251199}, // the day after a leap day
+        {"UTC0", MakeLocalTime(2024, 13, 1, 0, 0, 0), std::nullopt},
+        {"UTC0", MakeLocalTime(2023, 2, 29, 0, 0, 0), std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.time.year) + "-" +
+                     std::to_string(c.time.month) + "-" + std::to_string(c.time.day));
+        ScopedEnv zone("TZ", c.zone);
+        tzset();
+        EXPECT_EQ(SecondsSinceEpoch(c.time), c.seconds);
+    }
+    tzset();
 }
 
 TEST(Clock, SystemClockGivesAValidLocalTime)

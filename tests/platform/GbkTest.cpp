@@ -35,6 +35,15 @@ TEST(Gbk, ReportsTextThatDoesNotConvert)
     EXPECT_EQ(Gbk::FromUtf8("😀"), std::nullopt) << "outside GBK";
 }
 
+TEST(Gbk, LossyConversionsReplaceOnlyWhatDoesNotConvert)
+{
+    EXPECT_EQ(Gbk::ToUtf8Lossy("\xB6\xAC" "ab"), "冬ab");
+    EXPECT_EQ(Gbk::ToUtf8Lossy("a\xFF\xB6\xAC"), "a\uFFFD冬") << "a byte that is no character";
+    EXPECT_EQ(Gbk::ToUtf8Lossy("\xB6\xAC\xB6"), "冬\uFFFD") << "half a character at the end";
+    EXPECT_EQ(Gbk::FromUtf8Lossy("冬ab"), "\xB6\xAC" "ab");
+    EXPECT_EQ(Gbk::FromUtf8Lossy("冬😀a"), "\xB6\xAC?a") << "a character that GBK lacks";
+}
+
 TEST(Gbk, ConvertsLongTextsWhole)
 {
     std::string gbk;

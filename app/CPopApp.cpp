@@ -1,0 +1,140 @@
+#include "app/CPopApp.h"
+
+#include "app/TopLevelWindows.h"
+#include "resources/TikoraResources.h"
+#include "settings/CSetupDlg.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+
+#include <cstdlib>
+
+#include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+// The one message of a skin that cannot be used.
+constexpr const char* SKIN_FAILED_MESSAGE = "界面初始化失败";
+} // namespace
+
+CPopApp::CPopApp() = default;
+
+CPopApp::~CPopApp() = default;
+
+bool CPopApp::OnInit()
+{
+    wxXmlResource::Get()->InitAllHandlers();
+    InitXmlResource();
+    m_bStarted = InitInstance();
+    return true; // a refused start still ends through OnRun and OnExit, with exit code 0
+}
+
+int CPopApp::OnRun()
+{
+    return m_bStarted ? wxApp::OnRun() : 0;
+}
+
+int CPopApp::OnExit()
+{
+    return ExitInstance();
+}
+
+bool CPopApp::InitInstance()
+{
+    if (TopLevelWindows::AnotherProcessHas(CSkinPage::PAGE_TITLE))
+        return false; // the running instance is left as it is: not raised, not moved
+
+    m_strSkin = SettingsFile().Skin();
+
+    m_pClockPage = new CDateAndTime2(*this);
+    m_pInfoPage = new CInfoDlg2(*this);
+    if (!m_pClockPage->CreatePage() || !m_pInfoPage->CreatePage())
+        return false;
+
+    SwitchPage(1);
+    return true;
+}
+
+int CPopApp::ExitInstance()
+{
+    // A page that still exists goes with its window; the toolkit deletes both right after.
+    if (m_pClockPage)
+        m_pClockPage->Destroy();
+    if (m_pInfoPage)
+        m_pInfoPage->Destroy();
+    return wxApp::OnExit();
+}
+
+const std::string& CPopApp::SkinName() const
+{
+    return m_strSkin;
+}
+
+void CPopApp::SetSkinName(const std::string& skin)
+{
+    m_strSkin = skin;
+}
+
+void CPopApp::SwitchPage(int page)
+{
+    CSkinPage* const old = m_pShownPage;
+    const wxRect place = old ? old->GetRect() : wxRect();
+
+    CSkinPage* shown = old;
+    if (page == 1)
+        shown = m_pClockPage;
+    else if (page == 2 || page == 3)
+        shown = m_pInfoPage;
+    if (!shown)
+        return;
+
+    m_pShownPage = shown;
+    SetTopWindow(shown);
+    // The new page takes the old one's place before it appears, so the user never sees
+    // it at its own stale place.
+    if (!place.IsEmpty())
+    {
+        shown->SetSize(place.x, place.y, CSkinPage::PAGE_WIDTH, CSkinPage::PAGE_HEIGHT);
+        shown->SetWindowStyleFlag(shown->GetWindowStyleFlag() | wxSTAY_ON_TOP);
+    }
+    shown->Show();
+    if (old && old != shown)
+        old->Hide();
+}
+
+void CPopApp::ClosePages(bool)
+{
+    // Neither page reacts to being accepted or cancelled: both end the same way.
+    if (m_pClockPage)
+        m_pClockPage->Destroy();
+    if (m_pInfoPage)
+        m_pInfoPage->Destroy();
+}
+
+void CPopApp::SkinInitFailed()
+{
+    wxMessageBox(wxString::FromUTF8(SKIN_FAILED_MESSAGE), CSkinPage::PAGE_TITLE, wxOK);
+    SettingsFile().SetSkin(SettingsKeys::DefaultSkin());
+    std::_Exit(EXIT_SKIN_FAILED);
+}
+
+void CPopApp::ShowSettings()
+{
+    CSetupDlg settings(nullptr, *this);
+    settings.ShowModal();
+}
+
+CSkinPage* CPopApp::GetShownPage() const
+{
+    return m_pShownPage;
+}
+
+CDateAndTime2* CPopApp::GetClockPage() const
+{
+    return m_pClockPage;
+}
+
+CInfoDlg2* CPopApp::GetInfoPage() const
+{
+    return m_pInfoPage;
+}

@@ -1,0 +1,15 @@
+#include "app/CPopApp.h"
+
+#include <cstdlib>
+
+#include <wx/init.h>
+
+wxIMPLEMENT_APP_NO_MAIN(CPopApp);
+
+int main(int argc, char** argv)
+{
+    // The pages are borderless windows that place and drag themselves: they need GTK's X11
+    // backend (XWayland on a Wayland desktop), chosen before GTK starts.
+    setenv("GDK_BACKEND", "x11", 1);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,329 @@
+#include "clock/CDateAndTime2.h"
+
+#include "calendar/CLunarDay.h"
+#include "calendar/LunarText.h"
+#include "controls/DEzezaVid.h"
+#include "controls/SkinFonts.h"
+#include "controls/WxGbk.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include <wx/datectrl.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/timectrl.h>
+
+namespace
+{
+// Hidden pickers of the page, in pixels (the template's dialog units times 1.75).
+const wxRect DATE_PICKER_RECT(208, 241, 134, 22);
+const wxRect TIME_PICKER_RECT(68, 241, 136, 24);
+
+// The lunar text and the labels: the skin's 黑体, 16 pixels.
+constexpr int TEXT_FONT_PIXELS = 16;
+
+// The opening animation grows the window in ten steps of a twentieth of its size on
+// each side of its centre, one step every 10 ms.
+constexpr int OPENING_STEPS = 10;
+constexpr int OPENING_DIVISOR = 20;
+constexpr int OPENING_STEP_MS = 10;
+constexpr int TIMER_OPENING = CDateAndTime2::TIMER_CLOCK + 1;
+
+// Shared by the whole program: the first paint of a clock page plays the opening; the
+// lunar text last repainted for; what the next command 6025 sends.
+bool s_bFirstPaint = true;
+std::string s_strLastLunarText;
+bool s_bDisplayFlag = true;
+
+// "hh:mm:ss " with hours 0 to 23: nine cells, the last one blank.
+std::string ClockText(const LocalTime& time)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d ", time.hour, time.minute, time.second);
+    return text;
+}
+
+int DigitCell(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return c == ':' ? CDateAndTime2::CELL_COLON : CDateAndTime2::CELL_OTHER;
+}
+
+// The lines of a text block laid out as a word-breaking DrawText does: "\r" starts a
+// line, and a line wider than the block breaks after its last blank that fits, or
+// between two characters where there is none (Chinese has no blanks between words).
+std::vector<wxString> WrapLines(const wxDC& dc, const wxString& text, int width)
+{
+    std::vector<wxString> lines;
+    for (const wxString& paragraph : wxSplit(text, '\r', '\0'))
+    {
+        wxString rest = paragraph;
+        do
+        {
+            wxArrayInt extents;
+            dc.GetPartialTextExtents(rest, extents);
+            size_t fit = 0;
+            while (fit < rest.length() && extents[fit] <= width)
+                ++fit;
+            if (fit == rest.length())
+            {
+                lines.push_back(rest);
+                break;
+            }
+            size_t cut = std::max<size_t>(fit, 1); // a character wider than the block still takes a line
+            const size_t blank = rest.find_last_of(' ', fit);
+            if (blank != wxString::npos && blank > 0)
+                cut = blank;
+            lines.push_back(rest.Left(cut));
+            rest = rest.Mid(cut).Trim(false);
+        } while (!rest.empty());
+    }
+    return lines;
+}
+} // namespace
+
+CDateAndTime2::CDateAndTime2(PageHost& host)
+    : CSkinPage(host), m_nShowYear(CurrentClock().Now().year),
+      m_nShowMonth(static_cast<int16_t>(CurrentClock().Now().month))
+{
+}
+
+CDateAndTime2::~CDateAndTime2() = default;
+
+bool CDateAndTime2::OnInitDialog()
+{
+    CreateTemplateControls();
+    m_font = SkinFonts::Font(SkinFonts::HEI, TEXT_FONT_PIXELS);
+    if (!LoadSkin())
+        return false;
+
+    const LocalTime today = CurrentClock().Now();
+    ComposeLunarText(today.year, today.month, today.day);
+
+    Bind(wxEVT_TIMER, &CDateAndTime2::OnTimer, this, TIMER_CLOCK);
+    Bind(wxEVT_BUTTON, &CDateAndTime2::OnToggle, this, ID_CMD_TOGGLE);
+    Bind(EVT_DEZEZAVID_SELECT, &CDateAndTime2::OnCalendarSelect, this, IDC_CALENDAR);
+    Bind(wxEVT_TIMER, &CDateAndTime2::OnOpeningStep, this, TIMER_OPENING);
+
+    m_timerClock.SetOwner(this, TIMER_CLOCK);
+    m_timerClock.Start(CLOCK_PERIOD_MS);
+    InvalidateClock();
+    PublishTitle();
+    return true;
+}
+
+void CDateAndTime2::CreateTemplateControls()
+{
+    m_timeCtrl = new wxTimePickerCtrl(GetSurface(), IDC_TIME, wxDefaultDateTime, TIME_PICKER_RECT.GetPosition(),
+                                      TIME_PICKER_RECT.GetSize());
+    m_dateCtrl = new wxDatePickerCtrl(GetSurface(), IDC_DATE, wxDefaultDateTime, DATE_PICKER_RECT.GetPosition(),
+                                      DATE_PICKER_RECT.GetSize());
+    m_timeCtrl->Hide();
+    m_dateCtrl->Hide();
+    m_calendar = new DEzezaVid(GetSurface(), IDC_CALENDAR, CALENDAR.ToWx());
+}
+
+bool CDateAndTime2::LoadSkin()
+{
+    if (!LoadBackground("page1.bmp"))
+        return false;
+    if (!m_bmpDigits.LoadFromFile(SkinFile("num.bmp")))
+        return SkinFailed();
+    if (!m_calendar->SetCellBitmaps(SkinFile("cblank.bmp"), SkinFile("cflower.bmp"), SkinFile("cflower2.bmp"),
+                                    SkinFile("cflower3.bmp"), nullptr))
+        return SkinFailed();
+    return CreateCommonButtons();
+}
+
+void CDateAndTime2::ComposeLunarText(int year, int month, int day)
+{
+    m_strLunarText = FormatLunarText(CLunarDay(year, month, day));
+    if (m_strLunarText == s_strLastLunarText)
+        return;
+    GetSurface()->Refresh(false);
+    s_strLastLunarText = m_strLunarText;
+}
+
+void CDateAndTime2::Paint(wxDC& dc)
+{
+    if (s_bFirstPaint)
+    {
+        s_bFirstPaint = false; // the paints of the opening itself do not start it again
+        StartOpening();
+    }
+    DrawBackground(dc);
+    if (IsOpening())
+        return; // the opening shows the picture alone
+    DrawClock(dc);
+    wxWindow* surface = GetSurface();
+    if (surface->IsExposed(LUNAR_TEXT.ToWx()) || surface->IsExposed(YEAR_LABEL.ToWx()) ||
+        surface->IsExposed(MONTH_LABEL.ToWx()))
+    {
+        dc.SetFont(m_font);
+        dc.SetTextForeground(*wxBLACK);
+        DrawLunarText(dc);
+        DrawLabels(dc);
+    }
+}
+
+void CDateAndTime2::OnPagePress(const wxPoint& point)
+{
+    if (YEAR_UP.Contains(point))
+        StepYear(+1);
+    if (YEAR_DOWN.Contains(point))
+        StepYear(-1);
+    if (MONTH_UP.Contains(point))
+        StepMonth(+1);
+    if (MONTH_DOWN.Contains(point))
+        StepMonth(-1);
+}
+
+void CDateAndTime2::StepYear(int delta)
+{
+    m_nShowYear += delta; // the year has no bounds
+    m_calendar->ShowMonth(m_nShowYear, m_nShowMonth);
+    GetSurface()->RefreshRect(YEAR_LABEL.ToWx());
+}
+
+void CDateAndTime2::StepMonth(int delta)
+{
+    // The month wraps round and the year stays.
+    m_nShowMonth = static_cast<int16_t>(m_nShowMonth + delta);
+    if (m_nShowMonth > 12)
+        m_nShowMonth = 1;
+    if (m_nShowMonth <= 0)
+        m_nShowMonth = 12;
+    m_calendar->ShowMonth(m_nShowYear, m_nShowMonth);
+    GetSurface()->RefreshRect(MONTH_LABEL.ToWx());
+}
+
+void CDateAndTime2::OnTimer(wxTimerEvent& event)
+{
+    const LocalTime now = CurrentClock().Now();
+    m_timeCtrl->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(now.day),
+                                    static_cast<wxDateTime::Month>(now.month - 1), now.year,
+                                    static_cast<wxDateTime::wxDateTime_t>(now.hour),
+                                    static_cast<wxDateTime::wxDateTime_t>(now.minute),
+                                    static_cast<wxDateTime::wxDateTime_t>(now.second)));
+    InvalidateClock();
+    event.Skip();
+}
+
+void CDateAndTime2::InvalidateClock()
+{
+    // GTK draws only in the paint handler: the tick invalidates the background strip
+    // together with the nine cells, which reach past it, and the paint draws both.
+    GetSurface()->RefreshRect(CLOCK_STRIP.ToWx().Union(CLOCK_CELLS.ToWx()), false);
+}
+
+void CDateAndTime2::OnToggle(wxCommandEvent&)
+{
+    m_calendar->SetDisplayFlag(s_bDisplayFlag);
+    s_bDisplayFlag = !s_bDisplayFlag;
+}
+
+void CDateAndTime2::OnCalendarSelect(wxCommandEvent&)
+{
+    const wxDateTime date = m_calendar->GetSelectedDate();
+    if (date.IsValid())
+        ComposeLunarText(date.GetYear(), date.GetMonth() + 1, date.GetDay());
+}
+
+void CDateAndTime2::StartOpening()
+{
+    m_rectOpening = GetScreenRect();
+    m_nOpeningStep = 1;
+    ShowOpeningStep();
+    m_timerOpening.SetOwner(this, TIMER_OPENING);
+    m_timerOpening.Start(OPENING_STEP_MS);
+}
+
+void CDateAndTime2::OnOpeningStep(wxTimerEvent&)
+{
+    if (m_nOpeningStep < OPENING_STEPS)
+    {
+        ++m_nOpeningStep;
+        ShowOpeningStep();
+        return;
+    }
+    m_timerOpening.Stop();
+    m_nOpeningStep = 0;
+    GetSurface()->Refresh();
+}
+
+void CDateAndTime2::ShowOpeningStep()
+{
+    // Integer arithmetic on the edges, truncating toward zero, so that the last step
+    // gives back the starting rectangle (one pixel less for an odd width or height).
+    const int left = m_rectOpening.GetLeft();
+    const int top = m_rectOpening.GetTop();
+    const int right = left + m_rectOpening.GetWidth();
+    const int bottom = top + m_rectOpening.GetHeight();
+    const int cx = (left + right) / 2;
+    const int cy = (top + bottom) / 2;
+    const int dx = m_rectOpening.GetWidth() * m_nOpeningStep / OPENING_DIVISOR;
+    const int dy = m_rectOpening.GetHeight() * m_nOpeningStep / OPENING_DIVISOR;
+    SetSize(cx - dx, cy - dy, 2 * dx, 2 * dy);
+    GetSurface()->Refresh(false);
+}
+
+void CDateAndTime2::DrawClock(wxDC& dc) const
+{
+    DrawDigits(dc, ClockText(CurrentClock().Now()), CLOCK_X0, CLOCK_Y0);
+}
+
+void CDateAndTime2::DrawDigits(wxDC& dc, const std::string& text, int x0, int y0) const
+{
+    wxMemoryDC cells;
+    cells.SelectObjectAsSource(m_bmpDigits.GetBitmap());
+    if (!cells.IsOk())
+        return;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const int x = x0 + CELL_PITCH * (static_cast<int>(i) + 1);
+        dc.Blit(x, y0, CELL_WIDTH, CELL_HEIGHT, &cells, CELL_PITCH * DigitCell(text[i]), 0);
+    }
+}
+
+void CDateAndTime2::DrawLunarText(wxDC& dc) const
+{
+    const std::optional<wxString> text = WxGbk::ToWx(m_strLunarText);
+    if (!text)
+        return;
+    const wxRect block = LUNAR_TEXT.ToWx();
+    wxDCClipper clip(dc, block); // what does not fit is cut at the bottom
+    const int lineHeight = dc.GetCharHeight();
+    int y = block.GetTop();
+    for (const wxString& line : WrapLines(dc, *text, block.GetWidth()))
+    {
+        if (y >= block.GetBottom())
+            break;
+        dc.DrawText(line, block.GetLeft(), y);
+        y += lineHeight;
+    }
+}
+
+void CDateAndTime2::DrawLabels(wxDC& dc) const
+{
+    const struct
+    {
+        const char* format;
+        int value;
+        PageRect rect;
+    } labels[] = {
+        {"%d年", m_nShowYear, YEAR_LABEL},
+        {"%d月", m_nShowMonth, MONTH_LABEL},
+    };
+    for (const auto& label : labels)
+    {
+        const wxRect rect = label.rect.ToWx();
+        wxDCClipper clip(dc, rect);
+        dc.DrawLabel(wxString::Format(wxString::FromUTF8(label.format), label.value), rect,
+                     wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP);
+    }
+}

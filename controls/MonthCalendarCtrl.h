@@ -1,0 +1,90 @@
+#pragma once
+
+#include "controls/CalendarDate.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+// Sent as a wxCommandEvent with the calendar's id when the user picks a day; it
+// propagates to the calendar's parents like a button's command.
+wxDECLARE_EVENT(EVT_MONTH_CALENDAR_SELECT, wxCommandEvent);
+
+// A month grid that paints itself from four cell images: a header row of weekday names
+// (Sunday first), then six weeks of seven cells with the Gregorian day number and, while
+// lunar names are shown, the lunar day's name under it. Today and the selected day have
+// images of their own. A click on a day selects it; a click elsewhere does nothing.
+class MonthCalendarCtrl : public wxWindow
+{
+public:
+    // Cell grid geometry in client pixels.
+    static constexpr int HEADER_HEIGHT = 26;
+    static constexpr int GRID_LEFT = 1;
+    static constexpr int CELL_WIDTH = 45;
+    static constexpr int CELL_HEIGHT = 42;
+    static constexpr int COLUMNS = 7;
+    static constexpr int ROWS = 6;
+
+    MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+
+    // The cell images from UTF-8 paths: a cell holding no day of the shown month, an
+    // ordinary day, today and the selected day. False when one of them is not a
+    // loadable BMP file; the images shown so far then stay.
+    bool SetCellImages(const std::string& blank, const std::string& day, const std::string& today,
+                       const std::string& selected);
+
+    // Shows a month of any year; a month outside 1..12 is ignored.
+    void ShowMonth(int32_t year, int month);
+
+    void ShowLunarNames(bool show);
+    bool AreLunarNamesShown() const { return m_bShowLunarNames; }
+
+    // The selected day; today until the user picks one.
+    CalendarDate GetSelection() const { return m_selected; }
+
+    // The cell of a day of the shown month; an empty rectangle when there is no such day.
+    wxRect GetDayRect(int day) const;
+
+private:
+    static constexpr int CELLS = COLUMNS * ROWS;
+
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnDateWatch(wxTimerEvent& event);
+
+    void DrawHeader(wxDC& dc) const;
+    void DrawCell(wxDC& dc, int cell, const CalendarDate& today) const;
+    const wxBitmap& CellImage(int day, const CalendarDate& today) const;
+
+    static wxRect CellRect(int cell);
+    static int CellAt(const wxPoint& point); // -1 outside the grid
+    int DayOfCell(int cell) const;           // 0 for a cell without a day of the month
+
+    wxBitmap m_bmpBlank;
+    wxBitmap m_bmpDay;
+    wxBitmap m_bmpToday;
+    wxBitmap m_bmpSelected;
+    wxColour m_background;
+
+    int32_t m_nShowYear = 0;
+    int m_nShowMonth = 1;
+    int m_nFirstCell = 0; // the cell of day 1: its weekday
+    int m_nDaysInMonth = 0;
+    std::array<wxString, 31> m_lunarNames; // of the shown month's days, index day - 1
+
+    CalendarDate m_selected;
+    bool m_bShowLunarNames = true;
+
+    wxFont m_fontHeader;
+    wxFont m_fontDay;
+    wxFont m_fontLunar;
+
+    // Moves the today mark when the date changes while the program runs.
+    wxTimer m_dateWatch;
+    CalendarDate m_paintedToday;
+};
