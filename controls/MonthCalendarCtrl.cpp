@@ -73,6 +73,8 @@ MonthCalendarCtrl::MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPo
 
     Bind(wxEVT_PAINT, &MonthCalendarCtrl::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &MonthCalendarCtrl::OnLeftDown, this);
+    // GTK turns the second press of a double click into this event alone.
+    Bind(wxEVT_LEFT_DCLICK, &MonthCalendarCtrl::OnLeftDown, this);
     Bind(wxEVT_TIMER, &MonthCalendarCtrl::OnDateWatch, this);
     m_dateWatch.Start(DATE_WATCH_MS);
 }

@@ -1,0 +1,111 @@
+#include "tests/controls/ControlFixtures.h"
+
+#include "tests/support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <gdk/gdk.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+const wxPoint FRAME_PLACE(40, 40);
+const wxSize FRAME_SIZE(546, 392);
+} // namespace
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tikora-controls-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string TempFolder::File(const std::string& name) const
+{
+    return m_path + "/" + name;
+}
+
+wxImage TaggedImage(int width, int height, unsigned char tag)
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetRGB(x, y, tag, static_cast<unsigned char>(100 + 3 * x), static_cast<unsigned char>(100 + 3 * y));
+    return image;
+}
+
+void WriteBmp(const wxImage& image, const std::string& path)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP)) << path;
+}
+
+void WriteText(const std::string& text, const std::string& path)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+wxImage GrabClient(wxWindow* window)
+{
+    // Read from the X server each time: wxScreenDC under GTK3 can hand back an earlier
+    // picture of the screen.
+    const wxSize size = window->GetClientSize();
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.x, size.y);
+    if (!pixbuf)
+        return wxImage();
+    wxImage image(size);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+        {
+            const guchar* p = pixels + y * stride + x * channels;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    g_object_unref(pixbuf);
+    return image;
+}
+
+bool AreaShows(const wxImage& grabbed, const wxRect& area, const wxImage& expected)
+{
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+        {
+            const int gx = area.x + x;
+            const int gy = area.y + y;
+            if (grabbed.GetRed(gx, gy) != expected.GetRed(x, y) || grabbed.GetGreen(gx, gy) != expected.GetGreen(x, y) ||
+                grabbed.GetBlue(gx, gy) != expected.GetBlue(x, y))
+                return false;
+        }
+    return true;
+}
+
+PanelFrame::PanelFrame()
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "controls test", FRAME_PLACE, FRAME_SIZE, wxBORDER_NONE)),
+      m_panel(new wxPanel(m_frame))
+{
+}
+
+PanelFrame::~PanelFrame()
+{
+    m_frame->Destroy();
+    FlushEvents();
+}
+
+void PanelFrame::Show()
+{
+    m_frame->Show();
+    ASSERT_TRUE(WaitFor([this] { return m_frame->IsShownOnScreen() && m_panel->GetScreenPosition() == FRAME_PLACE; }));
+}
