@@ -9,6 +9,16 @@ namespace
 constexpr const char* GBK_CHARSET = "GBK"; // glibc's GBK is code page 936, 0x80 = euro sign included
 constexpr const char* UTF8_CHARSET = "UTF-8";
 
+// A byte in 0x81..0xFE starts a two-byte character; 0x80 (euro sign) and 0xFF stand alone.
+constexpr unsigned char GBK_LEAD_FIRST = 0x81;
+constexpr unsigned char GBK_LEAD_LAST = 0xFE;
+
+bool IsLeadByte(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= GBK_LEAD_FIRST && value <= GBK_LEAD_LAST;
+}
+
 std::optional<std::string> Convert(std::string_view in, const char* from, const char* to)
 {
     iconv_t cd = iconv_open(to, from);
@@ -56,5 +66,18 @@ std::string Literal(std::string_view utf8)
     std::optional<std::string> gbk = FromUtf8(utf8);
     assert(gbk && "a source literal that GBK cannot hold");
     return gbk.value_or(std::string());
+}
+
+std::string_view Prefix(std::string_view gbk, std::size_t maxBytes)
+{
+    std::size_t end = 0;
+    while (end < gbk.size())
+    {
+        const std::size_t width = IsLeadByte(gbk[end]) && end + 1 < gbk.size() ? 2 : 1;
+        if (end + width > maxBytes)
+            break;
+        end += width;
+    }
+    return gbk.substr(0, end);
 }
 } // namespace Gbk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,4 +16,8 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 
 // For constant tables written as UTF-8 literals in the source, which always convert.
 std::string Literal(std::string_view utf8);
+
+// The longest start of a GBK text that holds at most maxBytes bytes and does not end
+// in the middle of a two-byte character, for fixed-size fields and capacities.
+std::string_view Prefix(std::string_view gbk, std::size_t maxBytes);
 } // namespace Gbk

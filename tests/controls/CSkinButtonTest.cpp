@@ -1,6 +1,7 @@
 #include "controls/CSkinButton.h"
 
 #include "tests/controls/ControlFixtures.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ protected:
     void SetUp() override
     {
         // A skin folder name that is not ASCII, as the default skin's is.
-        m_normal = m_folder.File("飘雪之冬/normal.bmp");
-        m_hover = m_folder.File("飘雪之冬/hover.bmp");
-        m_pressed = m_folder.File("飘雪之冬/pressed.bmp");
+        m_normal = m_folder.PathOf("飘雪之冬/normal.bmp");
+        m_hover = m_folder.PathOf("飘雪之冬/hover.bmp");
+        m_pressed = m_folder.PathOf("飘雪之冬/pressed.bmp");
         WriteBmp(TaggedImage(BUTTON_RECT.width, BUTTON_RECT.height, NORMAL_TAG), m_normal);
         WriteBmp(TaggedImage(BUTTON_RECT.width, BUTTON_RECT.height, HOVER_TAG), m_hover);
         WriteBmp(TaggedImage(BUTTON_RECT.width, BUTTON_RECT.height, PRESSED_TAG), m_pressed);
@@ -125,9 +126,8 @@ private:
 
 TEST_F(CSkinButtonTest, CreationStopsAtTheFirstFileThatFails)
 {
-    const std::string missing = m_folder.File("飘雪之冬/missing.bmp");
-    const std::string text = m_folder.File("飘雪之冬/notes.bmp");
-    WriteText("not a picture", text);
+    const std::string missing = m_folder.PathOf("飘雪之冬/missing.bmp");
+    const std::string text = m_folder.Write("飘雪之冬/notes.bmp", "not a picture");
 
     struct Row
     {

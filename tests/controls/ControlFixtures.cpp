@@ -6,34 +6,13 @@
 
 #include <gdk/gdk.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace
 {
 const wxPoint FRAME_PLACE(40, 40);
 const wxSize FRAME_SIZE(546, 392);
 } // namespace
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tikora-controls-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string TempFolder::File(const std::string& name) const
-{
-    return m_path + "/" + name;
-}
 
 wxImage TaggedImage(int width, int height, unsigned char tag)
 {
@@ -48,11 +27,6 @@ void WriteBmp(const wxImage& image, const std::string& path)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP)) << path;
-}
-
-void WriteText(const std::string& text, const std::string& path)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 wxImage GrabClient(wxWindow* window)

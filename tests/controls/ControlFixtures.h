@@ -6,31 +6,12 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 
-// A fresh folder below the temporary directory, removed with its contents at the end.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // The UTF-8 path of a file in the folder.
-    std::string File(const std::string& name) const;
-
-private:
-    std::string m_path;
-};
-
 // A picture whose every pixel tells where it is: red is the picture's tag, green and
 // blue grow with x and y. A copy drawn shifted, scaled or from another picture differs.
 wxImage TaggedImage(int width, int height, unsigned char tag);
 
 // Saves a picture as a BMP file; fails the test when it cannot.
 void WriteBmp(const wxImage& image, const std::string& path);
-
-// Writes a file with these bytes.
-void WriteText(const std::string& text, const std::string& path);
 
 // The window's client area as it is on the screen.
 wxImage GrabClient(wxWindow* window);

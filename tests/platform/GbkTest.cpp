@@ -48,3 +48,31 @@ TEST(Gbk, ConvertsLongTextsWhole)
     EXPECT_EQ(Gbk::FromUtf8(utf8), gbk);
 }
 } // namespace
+
+namespace
+{
+TEST(Gbk, PrefixNeverSplitsACharacter)
+{
+    struct Case
+    {
+        const char* what;
+        std::string gbk;
+        std::size_t maxBytes;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"fits whole", "ab", 19, "ab"},
+        {"ascii cut", "abcdef", 4, "abcd"},
+        {"room for one and a half", "\xB6\xAC\xB6\xAC", 3, "\xB6\xAC"},
+        {"mixed", "a\xB6\xAC" "b\xB6\xAC", 4, "a\xB6\xAC" "b"},
+        {"euro sign stands alone", "\x80\x80\x80", 2, "\x80\x80"},
+        {"a lone lead byte at the end", "ab\xB6", 19, "ab\xB6"},
+        {"nothing", "\xB6\xAC", 1, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Gbk::Prefix(c.gbk, c.maxBytes), c.expected);
+    }
+}
+} // namespace

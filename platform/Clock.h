@@ -1,0 +1,46 @@
+#pragma once
+
+// The local date and time, as the pages show it and the settings dialog sets it.
+struct LocalTime
+{
+    int year;
+    int month;   // 1..12
+    int day;     // 1..31
+    int weekday; // 0 = Sunday .. 6 = Saturday
+    int hour;    // 0..23
+    int minute;  // 0..59
+    int second;  // 0..59
+};
+
+bool operator==(const LocalTime& a, const LocalTime& b);
+bool operator!=(const LocalTime& a, const LocalTime& b);
+
+// A local time with its weekday worked out from the date.
+LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int second);
+
+// Whether the date exists and the time of day is in range (the weekday is not
+// looked at). Years run from 1970 to 9999: what the Linux clock and a four-digit
+// year can hold. A clock refuses any other time.
+bool IsValidLocalTime(const LocalTime& time);
+
+// The one source of local time. The window code reads CurrentClock(); tests put a
+// FakeClock in its place, so no test waits for a time of day or sets the machine's
+// clock.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+
+    virtual LocalTime Now() const = 0;
+
+    // Sets the clock to a local time (the weekday is ignored); false when the time is
+    // not valid or the system refuses it.
+    virtual bool SetLocalTime(const LocalTime& time) = 0;
+};
+
+// The clock the program reads; the system clock unless one was put in its place.
+Clock& CurrentClock();
+
+// Puts a clock in place of the current one, for tests; nullptr restores the system
+// clock. The clock must outlive its use.
+void SetCurrentClock(Clock* clock);

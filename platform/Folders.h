@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Where the system's folders are on Linux. Each answer comes from one function here,
+// and each folder can be moved by an environment variable, which keeps tests and
+// several installations apart. Paths are file-system (UTF-8) byte strings.
+namespace Folders
+{
+// Where a profile file named by its bare name lives ("TikoraPlan.ini"): TIKORA_WINDOWS_DIR,
+// else $XDG_CONFIG_HOME/tikora, else ~/.config/tikora. No closing '/'.
+std::string WindowsDirectory();
+
+// Holds the message folder: TIKORA_SYSTEM_DIR, else $XDG_DATA_HOME/tikora, else
+// ~/.local/share/tikora. No closing '/'.
+std::string SystemDirectory();
+
+// The message folder "TMsg" in the system directory, with its closing '/', so that a
+// full path is MessageFolder() + file name.
+std::string MessageFolder();
+
+// Private to the user where possible: TIKORA_TEMP_DIR, else $XDG_RUNTIME_DIR, else
+// $TMPDIR, else /tmp. Always with its closing '/'.
+std::string TempDirectory();
+
+// The user's Favorites folder: TIKORA_FAVORITES_DIR, else ~/Favorites. It is created
+// when missing; empty when it can be neither found nor made.
+std::string FavoritesFolder();
+
+// The absolute path of the running program, from /proc/self/exe.
+std::string OwnExecutable();
+} // namespace Folders

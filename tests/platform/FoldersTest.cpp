@@ -1,0 +1,112 @@
+#include "platform/Folders.h"
+
+#include "ScopedEnv.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace
+{
+// Every variable the folders depend on, set per row (nullptr = unset).
+struct Environment
+{
+    const char* override;
+    const char* xdg;
+};
+
+class FoldersTest : public ::testing::Test
+{
+protected:
+    TempFolder m_home;
+    ScopedEnv m_homeVar{"HOME", m_home.Path().c_str()};
+};
+
+TEST_F(FoldersTest, ProgramFoldersFollowOverrideThenXdgThenHome)
+{
+    struct Case
+    {
+        const char* what;
+        Environment env;
+        std::string windows;
+        std::string system;
+    };
+    const std::string home = m_home.Path();
+    const std::vector<Case> cases = {
+        {"home only", {nullptr, nullptr}, home + "/.config/tikora", home + "/.local/share/tikora"},
+        {"xdg", {nullptr, "/xdg"}, "/xdg/tikora", "/xdg/tikora"},
+        {"relative xdg is ignored", {nullptr, "rel"}, home + "/.config/tikora", home + "/.local/share/tikora"},
+        {"empty xdg is unset", {nullptr, ""}, home + "/.config/tikora", home + "/.local/share/tikora"},
+        {"override wins, closing slash dropped", {"/over/", "/xdg"}, "/over", "/over"},
+        {"empty override is unset", {"", "/xdg"}, "/xdg/tikora", "/xdg/tikora"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv windowsOverride("TIKORA_WINDOWS_DIR", c.env.override);
+        const ScopedEnv systemOverride("TIKORA_SYSTEM_DIR", c.env.override);
+        const ScopedEnv config("XDG_CONFIG_HOME", c.env.xdg);
+        const ScopedEnv data("XDG_DATA_HOME", c.env.xdg);
+        EXPECT_EQ(Folders::WindowsDirectory(), c.windows);
+        EXPECT_EQ(Folders::SystemDirectory(), c.system);
+        EXPECT_EQ(Folders::MessageFolder(), c.system + "/TMsg/");
+    }
+}
+
+TEST_F(FoldersTest, TempDirectoryEndsWithASlash)
+{
+    struct Case
+    {
+        const char* what;
+        const char* override;
+        const char* runtime;
+        const char* tmpdir;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing set", nullptr, nullptr, nullptr, "/tmp/"},
+        {"TMPDIR", nullptr, nullptr, "/var/tmp", "/var/tmp/"},
+        {"runtime folder before TMPDIR", nullptr, "/run/user/1000", "/var/tmp", "/run/user/1000/"},
+        {"override first, one slash", "/over/", "/run/user/1000", "/var/tmp", "/over/"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv override("TIKORA_TEMP_DIR", c.override);
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
+        const ScopedEnv tmpdir("TMPDIR", c.tmpdir);
+        EXPECT_EQ(Folders::TempDirectory(), c.expected);
+    }
+}
+
+TEST_F(FoldersTest, FavoritesIsCreatedWhenFirstNeeded)
+{
+    {
+        const ScopedEnv override("TIKORA_FAVORITES_DIR", nullptr);
+        EXPECT_EQ(Folders::FavoritesFolder(), m_home.Path() + "/Favorites");
+        EXPECT_TRUE(std::filesystem::is_directory(m_home.Path() + "/Favorites"));
+    }
+    {
+        const ScopedEnv override("TIKORA_FAVORITES_DIR", m_home.PathOf("a/b/fav").c_str());
+        EXPECT_EQ(Folders::FavoritesFolder(), m_home.PathOf("a/b/fav"));
+        EXPECT_TRUE(std::filesystem::is_directory(m_home.PathOf("a/b/fav")));
+    }
+    {
+        m_home.Write("file", "not a folder");
+        const ScopedEnv override("TIKORA_FAVORITES_DIR", m_home.PathOf("file/fav").c_str());
+        EXPECT_EQ(Folders::FavoritesFolder(), "") << "cannot be made below a file";
+    }
+}
+
+TEST_F(FoldersTest, OwnExecutableIsThisTestProgram)
+{
+    const std::string self = Folders::OwnExecutable();
+    EXPECT_EQ(self.front(), '/');
+    EXPECT_EQ(std::filesystem::path(self).filename(), "platform_tests");
+    struct stat info;
+    ASSERT_EQ(stat(self.c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+}
+} // namespace
