@@ -163,7 +163,6 @@ TEST_F(ProfileFileProcessesTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFil
 
     int count = 1;
     int killedInsideAWrite = 0;
-    int strayBefore = 0;
     for (int round = 0; round < KILLS; ++round)
     {
         // A long series of writes, each one counting up from what the file holds.
@@ -183,11 +182,15 @@ TEST_F(ProfileFileProcessesTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFil
         ASSERT_TRUE(found) << "kill " << round << " left a file without the key (" << text.size() << " bytes)";
         ASSERT_GE(*found, count) << "kill " << round << " took the file back";
         ASSERT_TRUE(text == fileWith(*found)) << "kill " << round << " left a file that is no written whole";
-        const int stray = StrayFiles(); // the new file was being written, not yet in place
-        killedInsideAWrite += stray > strayBefore;
-        strayBefore = stray;
+        // The killed writer's new file, written but not yet in place, may be left;
+        // those of earlier kills the next writes removed.
+        const int stray = StrayFiles();
+        ASSERT_LE(stray, 1) << "kill " << round << ": files of killed writers pile up";
+        killedInsideAWrite += stray;
         count = *found;
     }
     EXPECT_GT(killedInsideAWrite, 0) << "no kill fell inside a write; the test proved nothing";
+    EXPECT_TRUE(ProfileFile(INI).WriteText(SECTION, "COUNT", "0"));
+    EXPECT_EQ(StrayFiles(), 0) << "the next write removes what a killed writer left";
 }
 } // namespace
