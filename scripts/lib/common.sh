@@ -3,6 +3,7 @@
 
 TIKORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 TIKORA_BUILD="$TIKORA_ROOT/build"
+TIKORA_FUZZ_BUILD="$TIKORA_ROOT/build-fuzz"
 
 # Debian packages that building and testing need.
 TIKORA_BUILD_PACKAGES=(
@@ -15,6 +16,12 @@ TIKORA_BUILD_PACKAGES=(
 # What the window tests need besides: an X server of their own.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils
+)
+
+# What the sanitizer build and its fuzzers need besides: clang and its libFuzzer and
+# sanitizer run-times.
+TIKORA_FUZZ_PACKAGES=(
+  clang-14 libclang-rt-14-dev
 )
 
 # Installs the packages of the arguments that are not installed yet.
