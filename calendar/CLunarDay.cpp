@@ -1,0 +1,221 @@
+#include "calendar/CLunarDay.h"
+
+#include "calendar/CalendarTables.h"
+#include "calendar/FestivalList.h"
+
+#include <cassert>
+
+namespace
+{
+// Lunar 1900-01-01 (Gregorian 1900-01-31) is a 甲辰 day in a 戊寅 month of a 庚子 year.
+constexpr int BASE_DAY_CYCLE = 40;
+constexpr int BASE_MONTH_CYCLE = 14;
+// Year 1864 starts a sexagenary cycle (甲子); 1900 is therefore cycle 36, 庚子.
+constexpr int YEAR_CYCLE_START = 1864;
+// Year 4 of the common era is a year of the rat, the first zodiac animal.
+constexpr int ZODIAC_START = 4;
+
+constexpr int LEAP_MONTH_MASK = 0xF;
+constexpr std::uint32_t LEAP_MONTH_LONG = 0x10000;
+constexpr std::uint32_t REGULAR_MONTH_BITS = 0xFFF0;
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int SHORT_MONTH = 29;
+constexpr int LONG_MONTH = 30;
+constexpr int SHORT_YEAR = MONTHS_PER_YEAR * SHORT_MONTH;
+
+constexpr int LAST_LUNAR_YEAR = FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT - 1;
+constexpr int FIRST_DAY_NUMBER = CLunarDay::FIRST_SUPPORTED_DATE.DayNumber();
+constexpr int LAST_DAY_NUMBER = CLunarDay::LAST_SUPPORTED_DATE.DayNumber();
+
+std::size_t YearIndex(int lunarYear)
+{
+    assert(lunarYear >= FIRST_LUNAR_YEAR && lunarYear <= LAST_LUNAR_YEAR);
+    return static_cast<std::size_t>(lunarYear - FIRST_LUNAR_YEAR);
+}
+
+std::uint32_t YearInfo(int lunarYear)
+{
+    return LUNAR_INFO[YearIndex(lunarYear)];
+}
+
+constexpr int YearDaysOf(std::uint32_t info)
+{
+    int days = SHORT_YEAR;
+    for (std::uint32_t monthBit = LEAP_MONTH_LONG >> 1; monthBit & REGULAR_MONTH_BITS; monthBit >>= 1)
+        days += (info & monthBit) ? 1 : 0;
+    if (info & LEAP_MONTH_MASK)
+        days += (info & LEAP_MONTH_LONG) ? LONG_MONTH : SHORT_MONTH;
+    return days;
+}
+
+// The length of every lunar year, worked out from LUNAR_INFO at compile time: the year
+// walk of a conversion reads up to 150 of them.
+constexpr std::array<int, LUNAR_YEAR_COUNT> YEAR_DAYS = [] {
+    std::array<int, LUNAR_YEAR_COUNT> days{};
+    for (std::size_t i = 0; i < days.size(); ++i)
+        days[i] = YearDaysOf(LUNAR_INFO[i]);
+    return days;
+}();
+
+bool IsGregorianLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+} // namespace
+
+CLunarDay::CLunarDay(int year, int month, int day)
+    : m_nYear(year), m_nMonth(month), m_nDay(day)
+{
+    const GregorianDate date{year, month, day};
+    m_bSupported = Supports(date);
+    if (!m_bSupported)
+        return;
+
+    m_nDayOfWeek = date.DayOfWeek();
+    ConvertToLunar(date);
+    if (m_lunar.day == 10)
+        m_strLunarDay = DAY_TEN_NAME;
+    else
+        m_strLunarDay = DAY_TENS[m_lunar.day / 10] + DAY_UNITS[m_lunar.day % 10];
+    m_nMonthDays = SolarMonthDays(year, month - 1);
+    FindSolarTerm();
+    FindFestivals();
+}
+
+bool CLunarDay::Supports(const GregorianDate& date)
+{
+    return date.IsValid() && date.DayNumber() >= FIRST_DAY_NUMBER && date.DayNumber() <= LAST_DAY_NUMBER;
+}
+
+int CLunarDay::LunarYearDays(int lunarYear)
+{
+    return YEAR_DAYS[YearIndex(lunarYear)];
+}
+
+int CLunarDay::LeapMonth(int lunarYear)
+{
+    return static_cast<int>(YearInfo(lunarYear) & LEAP_MONTH_MASK);
+}
+
+int CLunarDay::LeapMonthDays(int lunarYear)
+{
+    if (LeapMonth(lunarYear) == 0)
+        return 0;
+    return (YearInfo(lunarYear) & LEAP_MONTH_LONG) ? LONG_MONTH : SHORT_MONTH;
+}
+
+int CLunarDay::LunarMonthDays(int lunarYear, int month)
+{
+    assert(month >= 1 && month <= MONTHS_PER_YEAR);
+    return (YearInfo(lunarYear) & (LEAP_MONTH_LONG >> month)) ? LONG_MONTH : SHORT_MONTH;
+}
+
+int CLunarDay::SolarMonthDays(int year, int monthIndex)
+{
+    assert(monthIndex >= 0 && monthIndex < MONTHS_PER_YEAR);
+    if (monthIndex == 1)
+        return IsGregorianLeapYear(year) ? 29 : 28;
+    return SOLAR_MONTH_DAYS[static_cast<std::size_t>(monthIndex)];
+}
+
+// Walks whole lunar years from the base date, then whole months of the date's year,
+// counting the sexagenary month cycle along; a leap month does not advance it.
+void CLunarDay::ConvertToLunar(const GregorianDate& date)
+{
+    int offset = date.DayNumber() - FIRST_DAY_NUMBER;
+    const int dayCycle = offset + BASE_DAY_CYCLE;
+    int monthCycle = BASE_MONTH_CYCLE;
+    int year = FIRST_LUNAR_YEAR;
+    int last = 0;
+
+    for (; offset > 0 && year <= LAST_LUNAR_YEAR; ++year)
+    {
+        last = LunarYearDays(year);
+        offset -= last;
+        monthCycle += MONTHS_PER_YEAR;
+    }
+    if (offset < 0)
+    {
+        offset += last;
+        --year;
+        monthCycle -= MONTHS_PER_YEAR;
+    }
+    // The date lies in lunar year `year`; offset is its 0-based day in that year.
+    m_lunar.year = year;
+    const int yearCycle = year - YEAR_CYCLE_START;
+    const int leap = LeapMonth(year);
+    int isLeap = 0;
+    int month = 1;
+
+    for (; offset > 0 && month <= MONTHS_PER_YEAR; ++month)
+    {
+        if (leap > 0 && month == leap + 1 && isLeap == 0)
+        {
+            --month; // the leap month is walked now, under the number it follows
+            isLeap = 1;
+            last = LeapMonthDays(year);
+        }
+        else
+        {
+            last = LunarMonthDays(year, month);
+        }
+        if (isLeap == 1 && month == leap + 1)
+            isLeap = 0; // the month after the leap month is being walked
+        offset -= last;
+        if (isLeap == 0)
+            ++monthCycle;
+    }
+    // First day of a month next to the leap month: the walk stopped between the two.
+    if (offset == 0 && leap > 0 && month == leap + 1)
+    {
+        if (isLeap == 1)
+        {
+            isLeap = 0;
+        }
+        else
+        {
+            isLeap = 1;
+            --month;
+            --monthCycle;
+        }
+    }
+    if (offset < 0)
+    {
+        offset += last; // the date lies inside the month walked last
+        --month;
+        --monthCycle;
+    }
+
+    m_lunar.month = month;
+    m_lunar.isLeap = isLeap;
+    m_lunar.day = offset + 1;
+    m_strYearGanZhi = GanZhi(static_cast<unsigned>(yearCycle));
+    m_strMonthGanZhi = GanZhi(static_cast<unsigned>(monthCycle));
+    m_strDayGanZhi = GanZhi(static_cast<unsigned>(dayCycle));
+    m_strZodiac = ZODIAC_ANIMALS[static_cast<std::size_t>(year - ZODIAC_START) % ZODIAC_ANIMALS.size()];
+}
+
+std::string CLunarDay::GanZhi(unsigned cycle)
+{
+    return HEAVENLY_STEMS[cycle % HEAVENLY_STEMS.size()] + EARTHLY_BRANCHES[cycle % EARTHLY_BRANCHES.size()];
+}
+
+void CLunarDay::FindSolarTerm()
+{
+    const int key = (m_nMonth - 1) * 30 + m_nDay;
+    for (std::size_t i = 0; i < SOLAR_TERM_KEYS.size(); ++i)
+    {
+        if (SOLAR_TERM_KEYS[i] == key)
+        {
+            m_strSolarTerm = SOLAR_TERM_NAMES[i];
+            return;
+        }
+    }
+}
+
+void CLunarDay::FindFestivals()
+{
+    FestivalMatch match = LoadFestivalList().Match(*this);
+    m_strFestival = std::move(match.text);
+    m_nFestivalMark = match.mark;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CLunarDay;
+
+// One line of the festival file, its five fields trimmed, GBK.
+struct FestivalEntry
+{
+    std::string month;     // kinds 1 and 3: Gregorian month; kind 2: lunar month
+    std::string day;       // kind 1: Gregorian day; kind 2: lunar day; kind 3: weekday key
+    std::string name;      // the text shown for the date
+    std::string kind;      // "1" Gregorian date, "2" lunar date, "3" weekday key; else never matches
+    std::string important; // "1" marks an important festival
+};
+
+// The festivals that fall on one date: their texts gathered in file order, and
+// 0 when none matched, else 2 when the last match is important, else 1.
+struct FestivalMatch
+{
+    std::string text;
+    int mark = 0;
+};
+
+// The festival table: up to 100 entries read from a festival file, and the lookup
+// of the festivals of a date.
+//
+// A line "month,day,name,kind,important" is cut at its first "//" (a comment), needs
+// four commas (the fifth field takes the rest of the line, commas included) and has
+// each field trimmed of white space. Numbers are compared as their decimal text, so
+// "05" never matches. Kind 1 replaces the texts gathered so far, kind 2 appends; kind 3
+// appends in the month sheet's first row and replaces after it.
+class FestivalList
+{
+public:
+    static constexpr std::size_t CAPACITY = 100;
+
+    // Adds the entries of a GBK festival file, lines of any length, LF or CR LF.
+    // False when the file cannot be opened: the table is then unchanged.
+    bool LoadFile(const std::string& path);
+    // Adds the entry of one line; a malformed line, a line whose month field is empty
+    // (a free slot), and any line once the table is full are ignored.
+    void AddLine(std::string_view line);
+
+    const std::vector<FestivalEntry>& Entries() const { return m_entries; }
+    FestivalMatch Match(const CLunarDay& day) const;
+
+private:
+    std::vector<FestivalEntry> m_entries;
+};
+
+// The process-wide table of "./Feast.txt" in the current directory. Loaded at the first
+// call that can open the file and never again, so edits count from the next start;
+// while the file is missing every call tries again.
+const FestivalList& LoadFestivalList();
