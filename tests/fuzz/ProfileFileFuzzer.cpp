@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -76,9 +77,15 @@ Input Parse(std::string_view data)
     return input;
 }
 
-std::string_view LineContent(std::string_view line)
+// The line that starts at begin, without its line end: LF or CR LF (a CR at the end
+// of the text belongs to the line, as the writer's own reading has it).
+std::string_view LineFrom(std::string_view text, std::size_t begin)
 {
-    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    const std::size_t newline = text.find('\n', begin);
+    if (newline == std::string_view::npos)
+        return text.substr(begin);
+    const bool crlf = newline > begin && text[newline - 1] == '\r';
+    return text.substr(begin, (crlf ? newline - 1 : newline) - begin);
 }
 
 bool StartsWith(std::string_view text, std::string_view start)
@@ -109,8 +116,7 @@ bool ChangesOneValue(std::string_view before, std::string_view after, std::strin
     const std::size_t first = CommonPrefix(before, after);
     const std::size_t newline = first == 0 ? std::string_view::npos : before.rfind('\n', first - 1);
     const std::size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
-    const std::size_t lineEnd = std::min(before.find('\n', lineStart), before.size());
-    const std::string_view oldLine = LineContent(before.substr(lineStart, lineEnd - lineStart));
+    const std::string_view oldLine = LineFrom(before, lineStart);
     const std::string_view rest = before.substr(lineStart + oldLine.size());
     if (!EndsWith(after, rest) || after.size() < lineStart + rest.size())
         return false;
@@ -173,8 +179,7 @@ std::vector<std::pair<std::string, std::string>> NamesIn(std::string_view text)
     std::size_t begin = 0;
     while (begin < text.size())
     {
-        const std::size_t end = std::min(text.find('\n', begin), text.size());
-        const std::string_view line = LineContent(text.substr(begin, end - begin));
+        const std::string_view line = LineFrom(text, begin);
         const std::size_t open = line.find('[');
         const std::size_t close = line.find(']');
         const std::size_t equals = line.find('=');
@@ -182,7 +187,7 @@ std::vector<std::pair<std::string, std::string>> NamesIn(std::string_view text)
             section = line.substr(open + 1, close - open - 1);
         else if (equals != std::string_view::npos)
             names.emplace_back(section, line.substr(0, equals));
-        begin = end + 1;
+        begin = std::min(text.find('\n', begin), text.size()) + 1;
     }
     return names;
 }
@@ -198,10 +203,12 @@ bool KeepsOtherKeys(std::string_view before, std::string_view after, std::string
     return true;
 }
 
-void Check(bool property)
+void Check(bool property, const char* what)
 {
-    if (!property)
-        std::abort();
+    if (property)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
 }
 } // namespace
 
@@ -220,21 +227,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written = profile.WriteText(input.section, input.key, input.value);
     const std::string after = folder.Read("fuzz.ini");
 
-    Check(written == IniText::CanWrite(input.section, input.key, input.value));
+    Check(written == IniText::CanWrite(input.section, input.key, input.value), "refuses only what cannot be written");
     if (!written)
     {
-        Check(after == input.text);
+        Check(after == input.text, "a refused write keeps the file");
         return 0;
     }
 
     const std::string onlyTheKey = "[" + input.section + "]\n" + input.key + "=" + input.value + "\n";
     folder.Write("reference.ini", onlyTheKey);
-    Check(IniText::FindValue(after, input.section, input.key).has_value());
+    Check(IniText::FindValue(after, input.section, input.key).has_value(), "the key is there");
     Check(profile.ReadText(input.section, input.key, MISSING, input.capacity) ==
-          reference.ReadText(input.section, input.key, MISSING, input.capacity));
+              reference.ReadText(input.section, input.key, MISSING, input.capacity),
+          "the text reads back");
     Check(profile.ReadInt(input.section, input.key, MISSING_INT) ==
-          reference.ReadInt(input.section, input.key, MISSING_INT));
-    Check(existed ? ChangesOneValue(input.text, after, input.value) : InsertsOneEntry(input.text, after, input));
-    Check(KeepsOtherKeys(input.text, after, onlyTheKey));
+              reference.ReadInt(input.section, input.key, MISSING_INT),
+          "the integer reads back");
+    Check(existed ? ChangesOneValue(input.text, after, input.value) : InsertsOneEntry(input.text, after, input),
+          "every other line stays");
+    Check(KeepsOtherKeys(input.text, after, onlyTheKey), "every other key reads as before");
     return 0;
 }
