@@ -14,12 +14,12 @@
 #include "calendar/CLunarDay.h"
 #include "calendar/FestivalList.h"
 
+#include "FuzzSupport.h"
 #include "TempFolder.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -86,20 +86,11 @@ bool SameEntries(const FestivalList& a, const FestivalList& b)
                       });
 }
 
-std::string WithCrLf(std::string_view text)
-{
-    std::string result;
-    for (const char c : text)
-        result += c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1);
-    return result;
-}
-
 FestivalList Load(const TempFolder& folder, std::string_view file)
 {
     folder.Write("Feast.txt", file);
     FestivalList list;
-    if (!list.LoadFile(folder.PathOf("Feast.txt")))
-        std::abort();
+    Check(list.LoadFile(folder.PathOf("Feast.txt")), "the file opens");
     return list;
 }
 
@@ -122,22 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = input.substr(std::min(firstLineEnd + 1, input.size()));
 
     const FestivalList list = Load(folder, file);
-    if (list.Entries().size() > FestivalList::CAPACITY)
-        std::abort();
+    Check(list.Entries().size() <= FestivalList::CAPACITY, "at most 100 entries");
     for (const FestivalEntry& entry : list.Entries())
-    {
-        if (!IsWellFormed(entry))
-            std::abort();
-    }
-    if (file.find('\r') == std::string_view::npos && !SameEntries(Load(folder, WithCrLf(file)), list))
-        std::abort();
+        Check(IsWellFormed(entry), "fields trimmed, without comments and separators");
+    if (file.find('\r') == std::string_view::npos)
+        Check(SameEntries(Load(folder, WithLineEnds(file, "\r\n")), list), "CR LF line ends change nothing");
 
-    if (!IsSoundMatch(list, CLunarDay(date.year, date.month, date.day)))
-        std::abort();
+    Check(IsSoundMatch(list, CLunarDay(date.year, date.month, date.day)), "a text only with a mark, a mark only in range");
     for (int day = 1; day <= LAST_DAY_OF_ANY_MONTH; ++day)
-    {
-        if (!IsSoundMatch(list, CLunarDay(date.year, date.month, day)))
-            std::abort();
-    }
+        Check(IsSoundMatch(list, CLunarDay(date.year, date.month, day)), "a text only with a mark, a mark only in range");
     return 0;
 }

@@ -4,10 +4,10 @@
 // exactly as the file with plain LF line ends.
 #include "messages/MessageFile.h"
 
+#include "FuzzSupport.h"
 #include "TempFolder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -34,15 +34,6 @@ bool IsWellFormed(const MessageRecord& record)
     return content.size() < MessageRecord::CONTENT_FIELD_SIZE && HoldsNoLineEnd(content);
 }
 
-// Every LF becomes CR LF followed by an empty line.
-std::string WithCrLfAndEmptyLines(std::string_view text)
-{
-    std::string result;
-    for (const char c : text)
-        result += c == '\n' ? std::string_view("\r\n\n") : std::string_view(&c, 1);
-    return result;
-}
-
 // Ten records of about 10 KB each: kept out of the stack.
 MessageRecords g_records;
 MessageRecords g_recordsOfVariant;
@@ -57,17 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write("m.tmg", text);
     ReadMessageFile(path, g_records);
     for (const MessageRecord& record : g_records)
-    {
-        if (!IsWellFormed(record))
-            std::abort();
-    }
+        Check(IsWellFormed(record), "every field holds within its size, one line");
 
     if (text.find('\r') == std::string_view::npos)
     {
-        folder.Write("m.tmg", WithCrLfAndEmptyLines(text));
+        folder.Write("m.tmg", WithLineEnds(text, "\r\n\n")); // CR LF, then an empty line
         ReadMessageFile(path, g_recordsOfVariant);
-        if (std::memcmp(&g_records, &g_recordsOfVariant, sizeof g_records) != 0)
-            std::abort();
+        Check(std::memcmp(&g_records, &g_recordsOfVariant, sizeof g_records) == 0,
+              "CR LF line ends and empty lines change nothing");
     }
     return 0;
 }

@@ -15,12 +15,11 @@
 #include "platform/IniText.h"
 #include "platform/ProfileFile.h"
 
+#include "FuzzSupport.h"
 #include "TempFolder.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -201,14 +200,6 @@ bool KeepsOtherKeys(std::string_view before, std::string_view after, std::string
             return false;
     }
     return true;
-}
-
-void Check(bool property, const char* what)
-{
-    if (property)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", what);
-    std::abort();
 }
 } // namespace
 
