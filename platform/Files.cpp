@@ -1,9 +1,12 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,8 @@ constexpr mode_t NEW_FILE_MODE = 0666;   // narrowed by the umask
 constexpr mode_t NEW_FOLDER_MODE = 0777; // narrowed by the umask
 constexpr mode_t PRIVATE_FILE_MODE = 0600; // the user's own
 constexpr int TEMP_NAME_ATTEMPTS = 100;
+// A temporary file is named <target>.tmp.<process id>.<serial>.
+constexpr std::string_view TEMP_INFIX = ".tmp.";
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor
@@ -69,7 +74,7 @@ int CreateTempBeside(const std::string& target, std::string& tempPath)
     static unsigned serial = 0;
     for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS; ++attempt)
     {
-        tempPath = target + ".tmp." + std::to_string(getpid()) + "." + std::to_string(serial++);
+        tempPath = target + std::string(TEMP_INFIX) + std::to_string(getpid()) + "." + std::to_string(serial++);
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -84,6 +89,34 @@ bool FillTemp(Descriptor& temp, const std::string& target, std::string_view byte
     if (stat(target.c_str(), &old) == 0 && fchmod(temp.Get(), old.st_mode & 07777) != 0)
         return false;
     return WriteAll(temp.Get(), bytes) && fsync(temp.Get()) == 0 && temp.Close();
+}
+
+// The process that writes a temporary file of target's, from the file's name; 0 for
+// any other name.
+pid_t WriterOf(std::string_view name, std::string_view targetName)
+{
+    const std::string prefix = std::string(targetName) + std::string(TEMP_INFIX);
+    if (name.substr(0, prefix.size()) != prefix)
+        return 0;
+    name.remove_prefix(prefix.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
+    return error == std::errc() && end != name.data() + name.size() && *end == '.' ? writer : 0;
+}
+
+// Removes the temporary files of target's whose process has died halfway through a
+// replacement (killed, or the machine went down), so that they do not pile up.
+void RemoveTempsOfTheDead(const std::string& target)
+{
+    const std::string targetName = std::filesystem::path(target).filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(Files::FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        const pid_t writer = WriterOf(entry->path().filename().string(), targetName);
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            unlink(entry->path().c_str());
+    }
 }
 
 bool IsFolder(const std::string& path)
@@ -126,6 +159,7 @@ std::optional<std::string> ReadBytes(const std::string& path)
 bool ReplaceBytes(const std::string& path, std::string_view bytes)
 {
     const std::string target = TargetOf(path);
+    RemoveTempsOfTheDead(target);
     std::string tempPath;
     Descriptor temp(CreateTempBeside(target, tempPath));
     if (temp.Get() < 0)

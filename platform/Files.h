@@ -15,7 +15,8 @@ std::optional<std::string> ReadBytes(const std::string& path);
 // folder is written, flushed to the disk and renamed over the old one, so a reader
 // sees either the old or the new content and a failure (full disk, read-only folder)
 // leaves the old file whole. The old file's permissions are kept; a link is followed
-// and its target replaced.
+// and its target replaced. Temporary files that a replacement of the same file left
+// when its process died are removed.
 bool ReplaceBytes(const std::string& path, std::string_view bytes);
 
 // Creates a new file holding exactly these bytes, readable and writable by this user

@@ -111,9 +111,12 @@ std::optional<Entry> EntryOf(std::string_view content)
     return Entry{key, valueStart == std::string_view::npos ? content.size() : valueStart};
 }
 
+// The names are matched without the white space around them, as the file's are.
 Location Locate(std::string_view text, const std::vector<Line>& lines, std::string_view section,
                 std::string_view key)
 {
+    section = Trim(section);
+    key = Trim(key);
     Location location;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {

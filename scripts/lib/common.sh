@@ -3,6 +3,7 @@
 
 TIKORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 TIKORA_BUILD="$TIKORA_ROOT/build"
+TIKORA_FUZZ_BUILD="$TIKORA_ROOT/build-fuzz"
 
 # Debian packages that building and testing need.
 TIKORA_BUILD_PACKAGES=(
@@ -27,6 +28,12 @@ TIKORA_SCREENSHOT_PACKAGES=(
 # What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.
 TIKORA_BENCH_PACKAGES=(
   x11-apps
+)
+
+# What the sanitizer build and its fuzzers need besides: clang and its libFuzzer and
+# sanitizer run-times.
+TIKORA_FUZZ_PACKAGES=(
+  clang-14 libclang-rt-14-dev
 )
 
 # Installs the packages of the arguments that are not installed yet.

@@ -66,6 +66,7 @@ TEST_F(ProfileFileTest, ReadsTextWithDefaultsAndCapacity)
         {"foreign section is not ours", "OTHER", "skin", 20, "not ours"},
         {"first of two keys", "TIKORAINFO", "DUPLICATE", 20, "first"},
         {"only the first section of a name", "TIKORAINFO", "LATER", 20, "default"},
+        {"names asked with white space around them", " TikoraInfo\t", "\tSKIN ", 20, "Blue Sky"},
         // values
         {"matching quotes go, padding inside stays", "TIKORAINFO", "QUOTED", 20, "  padded  "},
         {"a lone quote stays", "TIKORAINFO", "HALFQUOTED", 20, "\"open"},
@@ -155,6 +156,11 @@ TEST_F(ProfileFileTest, WriteKeepsEveryOtherByte)
         {"a commented key is not replaced", "TIKORAINFO", "PMSG", "new",
          "[TIKORAINFO]\n;PMSG=old\n",
          "[TIKORAINFO]\n;PMSG=old\nPMSG=new\n"},
+        // Asked with white space around them, the names once missed their own lines, so
+        // every write added the section and the key again.
+        {"names asked with white space find their lines", " TIKORAINFO\t", "\tSKIN ", "Red",
+         "[TIKORAINFO]\nSKIN=Blue\n",
+         "[TIKORAINFO]\nSKIN=Red\n"},
         {"an empty file gets LF lines", "TIKORAINFO", "SKIN", "\xB6\xAC",
          "",
          "[TIKORAINFO]\nSKIN=\xB6\xAC\n"},
