@@ -25,6 +25,12 @@ TIKORA_SCREENSHOT_PACKAGES=(
   imagemagick
 )
 
+# What scripts/package needs besides: CPack's Debian generator finds the libraries the
+# binaries use through dpkg-shlibdeps and tells binaries from data with file.
+TIKORA_PACKAGE_PACKAGES=(
+  dpkg-dev file
+)
+
 # What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.
 TIKORA_BENCH_PACKAGES=(
   x11-apps

@@ -50,7 +50,7 @@ std::string BoxText(const wxWindow& window, int id)
 std::string BrowserUrl(const wxWindow& window, int id)
 {
     const auto* browser = wxStaticCast(window.FindWindow(id), CWebBrowser);
-    return browser->GetView()->GetCurrentURL().utf8_string();
+    return browser->GetView() ? browser->GetView()->GetCurrentURL().utf8_string() : std::string();
 }
 
 void ClickButton(wxDialog& dialog, int id)

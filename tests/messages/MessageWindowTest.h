@@ -31,7 +31,8 @@ protected:
 // What a text box of a window shows, as UTF-8.
 std::string BoxText(const wxWindow& window, int id);
 
-// The address the web view of a window was last asked to load.
+// The address the web view of a window was last asked to load; empty while the web view
+// has not been made.
 std::string BrowserUrl(const wxWindow& window, int id);
 
 // A click on a button of a dialog, delivered as the button sends it.
