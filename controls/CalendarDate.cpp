@@ -3,21 +3,16 @@
 namespace
 {
 constexpr int DAYS_IN_MONTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int64_t DAYS_PER_400_YEARS = 146097;
-constexpr int64_t DAYS_FROM_0000_03_01_TO_1970_01_01 = 719468;
-constexpr int THURSDAY = 4; // 1 January 1970
 
-// Days since 1 January 1970; 64-bit so that every 32-bit year fits.
-int64_t DaysSinceEpoch(const CalendarDate& date)
+// Weekday shift of each month's first day against a year that begins in March
+// (Sakamoto's method), January and February counted with the year before.
+constexpr int MONTH_SHIFT[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+
+// Division rounding down, also for years before year 0.
+int64_t FloorDiv(int64_t a, int64_t b)
 {
-    // Count years from March so that the leap day ends the year.
-    const int64_t year = static_cast<int64_t>(date.year) - (date.month <= 2 ? 1 : 0);
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t monthFromMarch = date.month > 2 ? date.month - 3 : date.month + 9;
-    const int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * DAYS_PER_400_YEARS + dayOfEra - DAYS_FROM_0000_03_01_TO_1970_01_01;
+    const int64_t quotient = a / b;
+    return quotient * b > a ? quotient - 1 : quotient;
 }
 } // namespace
 
@@ -37,7 +32,10 @@ int DaysInMonth(int32_t year, int month)
 
 int Weekday(const CalendarDate& date)
 {
-    const int64_t weekday = (DaysSinceEpoch(date) + THURSDAY) % 7;
-    return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
+    // 64-bit: the leap-day count of a year near the 32-bit limits overflows 32 bits.
+    const int64_t year = static_cast<int64_t>(date.year) - (date.month < 3 ? 1 : 0);
+    const int64_t days = year + FloorDiv(year, 4) - FloorDiv(year, 100) + FloorDiv(year, 400) +
+                         MONTH_SHIFT[date.month - 1] + date.day;
+    return static_cast<int>(days - FloorDiv(days, 7) * 7);
 }
 } // namespace Gregorian

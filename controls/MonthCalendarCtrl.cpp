@@ -2,9 +2,11 @@
 
 #include "controls/BmpFile.h"
 #include "controls/SkinFonts.h"
+#include "controls/WxGbk.h"
+#include "calendar/CLunarDay.h"
+#include "platform/Clock.h"
 
 #include <wx/dcclient.h>
-#include <wx/datetime.h>
 
 #include <algorithm>
 
@@ -26,23 +28,17 @@ const wxColour TEXT_COLOUR(40, 40, 40);
 // How often the calendar looks whether today has moved on.
 constexpr int DATE_WATCH_MS = 60 * 1000;
 
-// Lunar dates are known for these Gregorian years.
-constexpr int32_t FIRST_LUNAR_YEAR = 1900;
-constexpr int32_t LAST_LUNAR_YEAR = 2049;
-
 CalendarDate Today()
 {
-    const wxDateTime now = wxDateTime::Today();
-    return {now.GetYear(), now.GetMonth() + 1, now.GetDay()};
+    const LocalTime now = CurrentClock().Now();
+    return {now.year, now.month, now.day};
 }
 
-// The lunar day's name ("初一" .. "卅十") of a Gregorian date; empty outside the years
-// the lunar tables cover.
+// The lunar day's name ("初一" .. "卅十") under a day; empty where the lunar tables end.
 wxString LunarDayName(const CalendarDate& date)
 {
-    if (date.year < FIRST_LUNAR_YEAR || date.year > LAST_LUNAR_YEAR)
-        return wxString();
-    return wxString();
+    const CLunarDay lunar(date.year, date.month, date.day);
+    return WxGbk::ToWx(lunar.m_strLunarDay).value_or(wxString());
 }
 
 // A cell image: the file's top-left corner, at most one cell large.
@@ -73,6 +69,8 @@ MonthCalendarCtrl::MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPo
 
     Bind(wxEVT_PAINT, &MonthCalendarCtrl::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &MonthCalendarCtrl::OnLeftDown, this);
+    // GTK turns the second press of a double click into this event alone.
+    Bind(wxEVT_LEFT_DCLICK, &MonthCalendarCtrl::OnLeftDown, this);
     Bind(wxEVT_TIMER, &MonthCalendarCtrl::OnDateWatch, this);
     m_dateWatch.Start(DATE_WATCH_MS);
 }
@@ -194,11 +192,12 @@ const wxBitmap& MonthCalendarCtrl::CellImage(int day, const CalendarDate& today)
 {
     if (day == 0)
         return m_bmpBlank;
+    // Today keeps its mark when it is also the selected day (as it is at the start).
     const CalendarDate date{m_nShowYear, m_nShowMonth, day};
-    if (date == m_selected)
-        return m_bmpSelected;
     if (date == today)
         return m_bmpToday;
+    if (date == m_selected)
+        return m_bmpSelected;
     return m_bmpDay;
 }
 

@@ -18,7 +18,8 @@ wxDECLARE_EVENT(EVT_MONTH_CALENDAR_SELECT, wxCommandEvent);
 // A month grid that paints itself from four cell images: a header row of weekday names
 // (Sunday first), then six weeks of seven cells with the Gregorian day number and, while
 // lunar names are shown, the lunar day's name under it. Today and the selected day have
-// images of their own. A click on a day selects it; a click elsewhere does nothing.
+// images of their own; today's wins when it is both. A click on a day selects it; a
+// click elsewhere does nothing.
 class MonthCalendarCtrl : public wxWindow
 {
 public:

@@ -164,7 +164,8 @@ class Canvas:
         def paint(layer, at):
             (x0, y0), (x1, y1) = at(b[0], b[1]), at(b[2], b[3])
             w, h = round(x1 - x0), round(y1 - y0)
-            shade = Image.composite(Image.new("RGBA", (w, h), rgba(bottom)), Image.new("RGBA", (w, h), rgba(top)),
+            shade = Image.composite(Image.new("RGBA", (w, h), rgba(bottom)),
+                                    Image.new("RGBA", (w, h), rgba(top)),
                                     Image.linear_gradient("L").resize((w, h)))
             mask = Image.new("L", (w, h), 0)
             ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), radius * SCALE, fill=255)
@@ -213,8 +214,9 @@ class Canvas:
         """Smooth text, for titles."""
         face = font(size * SCALE, path=path)
         l, t, r, b = (v / SCALE for v in face.getbbox(text, anchor=anchor))
-        self._stamp((xy[0] + l, xy[1] + t, xy[0] + r, xy[1] + b), lambda layer, at: ImageDraw.Draw(layer).text(
-            at(*xy), text, fill=fill, font=face, anchor=anchor), blur)
+        self._stamp((xy[0] + l, xy[1] + t, xy[0] + r, xy[1] + b),
+                    lambda layer, at: ImageDraw.Draw(layer).text(at(*xy), text, fill=fill, font=face, anchor=anchor),
+                    blur)
 
     def shadowed_text(self, xy, text, size, fill, path=WQY, anchor="la"):
         self.text((xy[0] + 1, xy[1] + 1), text, size, rgba(SHADE, 110), path, anchor, blur=1.2)
@@ -370,10 +372,9 @@ class WinterSkin(Skin):
         for k in range(3):
             top = base - height + k * height * 0.28
             half = height * (0.2 + 0.1 * k)
-            canvas.polygon([(cx, top), (cx + half, top + height * 0.42), (cx - half, top + height * 0.42)],
-                           fill=rgba(self.PINE))
-            canvas.polygon([(cx, top), (cx + half * 0.45, top + height * 0.18), (cx - half * 0.45, top + height * 0.18)],
-                           fill=rgba(self.SNOW))
+            foot, cap = top + height * 0.42, top + height * 0.18
+            canvas.polygon([(cx, top), (cx + half, foot), (cx - half, foot)], fill=rgba(self.PINE))
+            canvas.polygon([(cx, top), (cx + half * 0.45, cap), (cx - half * 0.45, cap)], fill=rgba(self.SNOW))
 
     def day_ornament(self, canvas, centre, colour):
         snowflake(canvas, centre, 3.2, rgba(colour), 0.8)
@@ -450,10 +451,10 @@ class SeaSkin(Skin):
         puffs = ((-0.55, 0.10, 0.38), (-0.18, -0.18, 0.50), (0.25, -0.08, 0.42), (0.58, 0.14, 0.30))
         for colour, lift in ((shade, 0.0), (white, -0.06)):
             for dx, dy, r in puffs:
-                canvas.ellipse((cx + dx * size, cy + (dy + lift) * size), r * size, r * size * 0.9, fill=colour,
-                               blur=0.6)
-            canvas.rect((cx - 0.9 * size, cy + (0.05 + lift) * size, cx + 0.9 * size, cy + (0.38 + lift) * size),
-                        fill=colour, radius=0.16 * size, blur=0.6)
+                canvas.ellipse((cx + dx * size, cy + (dy + lift) * size), r * size, r * size * 0.9,
+                               fill=colour, blur=0.6)
+            base = (cx - 0.9 * size, cy + (0.05 + lift) * size, cx + 0.9 * size, cy + (0.38 + lift) * size)
+            canvas.rect(base, fill=colour, radius=0.16 * size, blur=0.6)
 
     def sea(self, canvas):
         w, h = canvas.size
@@ -469,8 +470,8 @@ class SeaSkin(Skin):
 
     @staticmethod
     def sail(canvas, x, waterline):
-        canvas.polygon([(x - 12, waterline - 5), (x + 14, waterline - 5), (x + 9, waterline), (x - 8, waterline)],
-                       fill=(150, 64, 44, 255))
+        hull = [(x - 12, waterline - 5), (x + 14, waterline - 5), (x + 9, waterline), (x - 8, waterline)]
+        canvas.polygon(hull, fill=(150, 64, 44, 255))
         canvas.rect((x, waterline - 34, x + 1.2, waterline - 5), fill=(90, 60, 40, 255))
         canvas.polygon([(x + 1.6, waterline - 33), (x + 1.6, waterline - 7), (x + 16, waterline - 7)],
                        fill=rgba(WHITE))
@@ -495,7 +496,8 @@ class SeaSkin(Skin):
     @staticmethod
     def lighthouse(canvas, x, base):
         rock = (88, 96, 104, 255)
-        canvas.polygon([(x - 34, base + 6), (x - 22, base - 8), (x + 18, base - 10), (x + 36, base + 6)], fill=rock)
+        canvas.polygon([(x - 34, base + 6), (x - 22, base - 8), (x + 18, base - 10), (x + 36, base + 6)],
+                       fill=rock)
         height, bottom_half, top_half = 74, 13, 8
         top = base - 8 - height
         red = (214, 64, 56, 255)
@@ -637,7 +639,7 @@ def clock_page(skin, sprites):
     canvas.shadow(nav, p.radius)
     canvas.rect(nav, fill=p.glass, radius=p.radius + 2, outline=p.glass_edge)
     for label in (YEAR_LABEL, MONTH_LABEL):
-        canvas.rect((label[0] - 4, label[1] - 3, label[2] + 4, label[3] + 4),
+        canvas.rect((label[0] - 4, label[1] - 2, label[2] + 4, label[3] + 3),
                     fill=rgba(p.panel), radius=min(p.radius, 5), outline=rgba(p.panel_edge))
     for arrows in (YEAR_ARROWS, MONTH_ARROWS):
         for up, b in zip((True, False), arrows):

@@ -1,7 +1,7 @@
 #include "calendar/CLunarDay.h"
 #include "calendar/FestivalList.h"
 #include "platform/Gbk.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ std::string Utf8(const std::string& gbk)
 
 FestivalList LoadFixture(std::string_view utf8)
 {
-    const TempDir folder;
+    const TempFolder folder;
     FestivalList list;
-    EXPECT_TRUE(list.LoadFile(folder.WriteGbk("Feast.txt", utf8).string()));
+    EXPECT_TRUE(list.LoadFile(folder.WriteGbk("Feast.txt", utf8)));
     return list;
 }
 
@@ -147,9 +147,9 @@ TEST(FestivalList, ReadsLinesOfAnyLength)
 
 TEST(FestivalList, ReportsAMissingFile)
 {
-    const TempDir folder;
+    const TempFolder folder;
     FestivalList list;
-    EXPECT_FALSE(list.LoadFile((folder.Path() / "Feast.txt").string()));
+    EXPECT_FALSE(list.LoadFile(folder.PathOf("Feast.txt")));
     EXPECT_TRUE(list.Entries().empty());
 }
 } // namespace

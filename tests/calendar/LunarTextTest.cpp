@@ -1,7 +1,8 @@
 #include "calendar/CLunarDay.h"
 #include "calendar/LunarText.h"
 #include "platform/Gbk.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CurrentDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(LunarText, ComposesFourLinesSeparatedByCarriageReturns)
         {"an unsupported date shows nothing", 2050, 1, 23, ""},
     };
     // No festival file in the current directory: line 4 stays empty.
-    const TempDir folder;
+    const TempFolder folder;
     const CurrentDirectory inFolder(folder.Path());
     for (const Case& c : cases)
     {

@@ -4,7 +4,8 @@
 #include "calendar/CLunarDay.h"
 #include "calendar/LunarText.h"
 #include "platform/Gbk.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CurrentDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ std::string FestivalOf(int year, int month, int day)
 
 TEST(ProcessFestivals, LoadFeastTxtOfTheCurrentDirectoryOnceItExists)
 {
-    const TempDir folder;
+    const TempFolder folder;
     const CurrentDirectory inFolder(folder.Path());
 
     EXPECT_EQ(FestivalOf(2024, 1, 1), "") << "no file yet";
@@ -31,7 +32,7 @@ TEST(ProcessFestivals, LoadFeastTxtOfTheCurrentDirectoryOnceItExists)
     EXPECT_EQ(Gbk::ToUtf8(FormatLunarText(CLunarDay(2020, 10, 1))),
               "农历  鼠年 八月\r庚子年 乙酉月 丁丑日\r\r中秋节");
 
-    std::filesystem::remove(folder.Path() / "Feast.txt");
+    std::filesystem::remove(folder.PathOf("Feast.txt"));
     EXPECT_EQ(FestivalOf(2024, 1, 1), "元旦") << "kept after the file is gone";
 
     folder.WriteGbk("Feast.txt", "1,1,新年,1,1\n");

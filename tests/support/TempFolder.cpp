@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include "platform/Gbk.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,14 +27,20 @@ std::string TempFolder::PathOf(const std::string& name) const
     return m_strPath + "/" + name;
 }
 
-void TempFolder::Write(const std::string& name, std::string_view bytes) const
+std::string TempFolder::Write(const std::string& name, std::string_view bytes) const
 {
-    const std::filesystem::path path = PathOf(name);
-    std::filesystem::create_directories(path.parent_path());
+    const std::string path = PathOf(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+std::string TempFolder::WriteGbk(const std::string& name, std::string_view utf8) const
+{
+    return Write(name, Gbk::Literal(utf8));
 }
 
 std::string TempFolder::Read(const std::string& name) const

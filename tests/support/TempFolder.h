@@ -15,8 +15,10 @@ public:
     const std::string& Path() const { return m_strPath; }
     std::string PathOf(const std::string& name) const;
 
-    // Writes a file below the folder, creating the folders on its way.
-    void Write(const std::string& name, std::string_view bytes) const;
+    // Writes a file below the folder, creating the folders on its way; answers its path.
+    std::string Write(const std::string& name, std::string_view bytes) const;
+    // The same for a text written here as UTF-8 and stored as GBK, as shared files are.
+    std::string WriteGbk(const std::string& name, std::string_view utf8) const;
     // The bytes of a file below the folder; empty when it is missing.
     std::string Read(const std::string& name) const;
 

@@ -1,5 +1,5 @@
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ protected:
         return RunProcess(TIKORA_LUNAR, arguments, m_folder.Path());
     }
 
-private:
-    TempDir m_folder;
+    TempFolder m_folder;
 };
 
 TEST_F(TikoraLunar, PrintsOneTabSeparatedLinePerDate)
@@ -30,6 +29,17 @@ TEST_F(TikoraLunar, PrintsOneTabSeparatedLinePerDate)
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "2020-10-01\t5\t2020\t8\t15\t0\t庚子\t乙酉\t丁丑\t鼠\t十五\t\t国庆节中秋节\t2\n"
                           "2001-05-23\t4\t2001\t4\t1\t1\t辛巳\t癸巳\t丙戌\t蛇\t初一\t\t\t0\n");
+}
+
+TEST_F(TikoraLunar, KeepsItsColumnsWhateverTheFestivalFileHolds)
+{
+    // A tab inside a name would shift the columns; a name that is not GBK is shown as
+    // one replacement character.
+    m_folder.Write("Feast.txt", "1,1,A\tB,1,1\n1,2,\xFF\xFF,1,0\n");
+    const ProcessResult result = Run({"2024-01-01", "2024-01-02"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "2024-01-01\t2\t2023\t11\t20\t0\t癸卯\t甲子\t甲子\t兔\t廿十\t\tA B\t2\n"
+                          "2024-01-02\t3\t2023\t11\t21\t0\t癸卯\t甲子\t乙丑\t兔\t廿一\t\t\xEF\xBF\xBD\t1\n");
 }
 
 TEST_F(TikoraLunar, PrintsEveryDateOfARange)
