@@ -5,7 +5,7 @@
 #include "tests/support/FakePageHost.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/ScreenGrab.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/CurrentDirectory.h"
 #include "tests/support/TempInstallation.h"
 #include "tests/support/WaitFor.h"
 
