@@ -80,14 +80,12 @@ void CPopApp::SwitchPage(int page)
 
     m_pShownPage = shown;
     SetTopWindow(shown);
-    // The new page takes the old one's place before it appears, so the user never sees
-    // it at its own stale place.
+    shown->Show();
     if (!place.IsEmpty())
     {
         shown->SetSize(place.x, place.y, CSkinPage::PAGE_WIDTH, CSkinPage::PAGE_HEIGHT);
         shown->SetWindowStyleFlag(shown->GetWindowStyleFlag() | wxSTAY_ON_TOP);
     }
-    shown->Show();
     if (old && old != shown)
         old->Hide();
 }

@@ -2,6 +2,7 @@
 #include "controls/DEzezaVid.h"
 #include "platform/FakeClock.h"
 #include "platform/Gbk.h"
+#include "tests/support/ClockPageShown.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 
@@ -34,8 +35,8 @@ protected:
             m_page->Destroy();
         m_page = new CDateAndTime2(m_host);
         ASSERT_TRUE(m_page->CreatePage());
-        ASSERT_TRUE(ShowAndWait(m_page, "page1.bmp"));
-        ASSERT_TRUE(WaitFor([&] { return !m_page->IsOpening(); }));
+        m_page->Show();
+        ASSERT_TRUE(WaitForClockPageShown(m_page, SkinImage("page1.bmp")));
     }
 
     wxImage Shown(const PageRect& rect) const
@@ -58,6 +59,7 @@ protected:
     FakeClock m_clock{MakeLocalTime(2002, 6, 10, 12, 0, 0)};
     CDateAndTime2* m_page = nullptr;
     Mouse m_mouse;
+    int m_nTextPaints = 0; // paints that reach the lunar text, for a spy that may outlive the test body
 };
 
 wxPoint Centre(const PageRect& rect)
@@ -211,18 +213,17 @@ TEST_F(ClockPageTest, SelectingADayShowsItsLunarTextAndKeepsTheLabels)
 TEST_F(ClockPageTest, RepaintsTheLunarTextOnlyWhenItChanges)
 {
     Open(MakeLocalTime(2002, 6, 15, 12, 0, 0));
-    int textPaints = 0;
-    m_page->GetSurface()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    m_page->GetSurface()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         if (m_page->GetSurface()->IsExposed(CDateAndTime2::LUNAR_TEXT.ToWx()))
-            ++textPaints;
+            ++m_nTextPaints;
         event.Skip();
     });
 
     m_page->ComposeLunarText(2002, 6, 15);
-    EXPECT_FALSE(WaitFor([&] { return textPaints > 0; }, 500)) << "the same text is not repainted";
+    EXPECT_FALSE(WaitFor([&] { return m_nTextPaints > 0; }, 500)) << "the same text is not repainted";
 
     m_page->ComposeLunarText(2002, 6, 16);
-    EXPECT_TRUE(WaitFor([&] { return textPaints > 0; }));
+    EXPECT_TRUE(WaitFor([&] { return m_nTextPaints > 0; }));
 }
 
 TEST_F(ClockPageTest, Command6025TogglesTheLunarDayNamesStartingWithOn)
