@@ -25,7 +25,7 @@ TIKORA_SCREENSHOT_PACKAGES=(
 
 # What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.
 TIKORA_BENCH_PACKAGES=(
-  x11-apps
+  x11-apps bc imagemagick
 )
 
 # Installs the packages of the arguments that are not installed yet.
