@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Times `tikora-lunar --range` over the whole supported range, with the festival file of
-# data/, and prints the best of several runs.
+# data/, writing into a pipe; prints the median and the best of RUNS runs beside the
+# goal (the machine may be shared: the median is the figure, the best the noise floor).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/common.sh"
 
-RUNS=${RUNS:-5}
+RUNS=${RUNS:-15}
 FIRST=1900-01-31
 LAST=2050-01-22
+GOAL_SECONDS=0.05
 
 cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" >/dev/null
 cmake --build "$TIKORA_BUILD" --target tikora-lunar -j 2 >/dev/null
 cd "$TIKORA_ROOT/data"
 
-best=""
+times=()
 for _ in $(seq "$RUNS"); do
   start=$(date +%s%N)
   lines=$("$TIKORA_BUILD/tikora-lunar" --range "$FIRST" "$LAST" | wc -l)
-  elapsed=$(( $(date +%s%N) - start ))
-  if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+  times+=("$(( ($(date +%s%N) - start) / 1000 ))")
 done
-printf 'tikora-lunar --range %s %s: %d lines, best of %d runs: %d.%03d s\n' \
-  "$FIRST" "$LAST" "$lines" "$RUNS" $((best / 1000000000)) $((best / 1000000 % 1000))
+read -r median best < <(printf '%s\n' "${times[@]}" | sort -n |
+  awk '{ v[NR] = $1 } END { printf "%.3f %.3f\n", ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1e6, v[1] / 1e6 }')
+verdict=$(echo "$median < $GOAL_SECONDS" | bc -l | sed 's/1/within/; s/0/over/')
+printf 'tikora-lunar --range %s %s: %d lines, median of %d runs %s s (best %s s), goal %s s: %s\n' \
+  "$FIRST" "$LAST" "$lines" "$RUNS" "$median" "$best" "$GOAL_SECONDS" "$verdict"

@@ -3,6 +3,7 @@
 #include "calendar/CalendarTables.h"
 #include "calendar/FestivalList.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace
@@ -14,6 +15,8 @@ constexpr int BASE_MONTH_CYCLE = 14;
 constexpr int YEAR_CYCLE_START = 1864;
 // Year 4 of the common era is a year of the rat, the first zodiac animal.
 constexpr int ZODIAC_START = 4;
+// Stems and branches pair up in a cycle of sixty names, 甲子 to 癸亥.
+constexpr std::size_t SEXAGENARY_CYCLE = 60;
 
 constexpr int LEAP_MONTH_MASK = 0xF;
 constexpr std::uint32_t LEAP_MONTH_LONG = 0x10000;
@@ -48,14 +51,24 @@ constexpr int YearDaysOf(std::uint32_t info)
     return days;
 }
 
-// The length of every lunar year, worked out from LUNAR_INFO at compile time: the year
-// walk of a conversion reads up to 150 of them.
+// The length of every lunar year, worked out from LUNAR_INFO at compile time.
 constexpr std::array<int, LUNAR_YEAR_COUNT> YEAR_DAYS = [] {
     std::array<int, LUNAR_YEAR_COUNT> days{};
     for (std::size_t i = 0; i < days.size(); ++i)
         days[i] = YearDaysOf(LUNAR_INFO[i]);
     return days;
 }();
+
+// Days from lunar 1900-01-01 to the first day of every lunar year, index = year - 1900,
+// and to the day after the last one: a conversion finds its year by a binary search
+// instead of walking up to 150 years.
+constexpr std::array<int, LUNAR_YEAR_COUNT + 1> YEAR_STARTS = [] {
+    std::array<int, LUNAR_YEAR_COUNT + 1> starts{};
+    for (std::size_t i = 0; i < YEAR_DAYS.size(); ++i)
+        starts[i + 1] = starts[i] + YEAR_DAYS[i];
+    return starts;
+}();
+static_assert(YEAR_STARTS.back() == LAST_DAY_NUMBER - FIRST_DAY_NUMBER + 1, "the table ends with the range");
 
 bool IsGregorianLeapYear(int year)
 {
@@ -118,28 +131,21 @@ int CLunarDay::SolarMonthDays(int year, int monthIndex)
     return SOLAR_MONTH_DAYS[static_cast<std::size_t>(monthIndex)];
 }
 
-// Walks whole lunar years from the base date, then whole months of the date's year,
-// counting the sexagenary month cycle along; a leap month does not advance it.
+// Finds the lunar year of the date, then walks whole months of that year, counting the
+// sexagenary month cycle along (twelve per whole year before it); a leap month does not
+// advance it.
 void CLunarDay::ConvertToLunar(const GregorianDate& date)
 {
     int offset = date.DayNumber() - FIRST_DAY_NUMBER;
     const int dayCycle = offset + BASE_DAY_CYCLE;
-    int monthCycle = BASE_MONTH_CYCLE;
-    int year = FIRST_LUNAR_YEAR;
+    // The year: the last one that starts on or before the date.
+    const auto next = std::upper_bound(YEAR_STARTS.begin(), YEAR_STARTS.end() - 1, offset);
+    const int yearIndex = static_cast<int>(next - YEAR_STARTS.begin()) - 1;
+    const int year = FIRST_LUNAR_YEAR + yearIndex;
+    int monthCycle = BASE_MONTH_CYCLE + MONTHS_PER_YEAR * yearIndex;
+    offset -= YEAR_STARTS[static_cast<std::size_t>(yearIndex)];
     int last = 0;
 
-    for (; offset > 0 && year <= LAST_LUNAR_YEAR; ++year)
-    {
-        last = LunarYearDays(year);
-        offset -= last;
-        monthCycle += MONTHS_PER_YEAR;
-    }
-    if (offset < 0)
-    {
-        offset += last;
-        --year;
-        monthCycle -= MONTHS_PER_YEAR;
-    }
     // The date lies in lunar year `year`; offset is its 0-based day in that year.
     m_lunar.year = year;
     const int yearCycle = year - YEAR_CYCLE_START;
@@ -195,9 +201,17 @@ void CLunarDay::ConvertToLunar(const GregorianDate& date)
     m_strZodiac = ZODIAC_ANIMALS[static_cast<std::size_t>(year - ZODIAC_START) % ZODIAC_ANIMALS.size()];
 }
 
-std::string CLunarDay::GanZhi(unsigned cycle)
+const std::string& CLunarDay::GanZhi(unsigned cycle)
 {
-    return HEAVENLY_STEMS[cycle % HEAVENLY_STEMS.size()] + EARTHLY_BRANCHES[cycle % EARTHLY_BRANCHES.size()];
+    // The sixty names of the cycle, stem and branch, joined once at the first use (the
+    // name tables are made while the program starts).
+    static const std::array<std::string, SEXAGENARY_CYCLE> names = [] {
+        std::array<std::string, SEXAGENARY_CYCLE> joined;
+        for (std::size_t i = 0; i < joined.size(); ++i)
+            joined[i] = HEAVENLY_STEMS[i % HEAVENLY_STEMS.size()] + EARTHLY_BRANCHES[i % EARTHLY_BRANCHES.size()];
+        return joined;
+    }();
+    return names[cycle % names.size()];
 }
 
 void CLunarDay::FindSolarTerm()

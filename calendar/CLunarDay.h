@@ -49,7 +49,7 @@ public:
 
 private:
     void ConvertToLunar(const GregorianDate& date);
-    static std::string GanZhi(unsigned cycle);
+    static const std::string& GanZhi(unsigned cycle);
     void FindSolarTerm();
     void FindFestivals();
 

@@ -3,7 +3,9 @@
 #include "calendar/CLunarDay.h"
 
 #include <array>
+#include <charconv>
 #include <fstream>
+#include <limits>
 
 namespace
 {
@@ -13,9 +15,10 @@ constexpr char SEPARATOR = ',';
 constexpr std::size_t FIELD_COUNT = 5;
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
-constexpr std::string_view KIND_GREGORIAN = "1";
-constexpr std::string_view KIND_LUNAR = "2";
-constexpr std::string_view KIND_WEEKDAY = "3";
+// The kinds, compared as numbers like the other fields ("01" is no kind).
+constexpr int KIND_GREGORIAN = 1;
+constexpr int KIND_LUNAR = 2;
+constexpr int KIND_WEEKDAY = 3;
 constexpr std::string_view IMPORTANT = "1";
 constexpr int MARK_FESTIVAL = 1;
 constexpr int MARK_IMPORTANT = 2;
@@ -32,15 +35,14 @@ std::string Trimmed(std::string_view field)
     return std::string(field.substr(first, last - first + 1));
 }
 
-// What a date is compared with. Numbers are compared as their "%d" text, which is what
-// std::to_string gives for an int.
+// What a date is compared with.
 struct DateKeys
 {
-    std::string month;
-    std::string day;
-    std::string lunarMonth;
-    std::string lunarDay;
-    std::string weekdayKey;
+    int month;
+    int day;
+    int lunarMonth;
+    int lunarDay;
+    int weekdayKey;
     bool weekdayAppends;
 };
 
@@ -53,9 +55,24 @@ DateKeys KeysOf(const CLunarDay& day)
     const int firstWeekday = ((day.m_nDayOfWeek - day.m_nDay) % 7 + 7) % 7; // 0 = Sunday
     const int cell = day.m_nDay + firstWeekday - 1;
     const bool appends = cell <= LAST_APPENDING_CELL;
-    return {std::to_string(day.m_nMonth),       std::to_string(day.m_nDay),
-            std::to_string(day.m_lunar.month),  std::to_string(day.m_lunar.day),
-            std::to_string(appends ? cell : cell - 7), appends};
+    return {day.m_nMonth, day.m_nDay, day.m_lunar.month, day.m_lunar.day, appends ? cell : cell - 7, appends};
+}
+
+// Stands for a field that is no "%d" text, and so matches no date.
+constexpr int NOT_A_NUMBER = std::numeric_limits<int>::min();
+
+// The number whose "%d" text a field is, or NOT_A_NUMBER ("05", "+5", " 5" and "5x" are
+// none): a field matches a date's number exactly when it is that number's text.
+int NumberOf(std::string_view field)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    if (error != std::errc() || end != field.data() + field.size())
+        return NOT_A_NUMBER;
+    std::array<char, 12> text; // the longest int, sign included
+    const char* textEnd = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
+    const bool canonical = field == std::string_view(text.data(), static_cast<std::size_t>(textEnd - text.data()));
+    return canonical ? number : NOT_A_NUMBER;
 }
 
 enum class Effect
@@ -65,16 +82,22 @@ enum class Effect
     Appends,
 };
 
-Effect EffectOf(const FestivalEntry& entry, const DateKeys& date)
+// What an entry of the given kind, month and day does to the texts of a date.
+Effect EffectOf(int kind, int month, int day, const DateKeys& date)
 {
-    const std::string_view kind = entry.kind;
-    if (kind == KIND_GREGORIAN)
-        return entry.month == date.month && entry.day == date.day ? Effect::Replaces : Effect::None;
-    if (kind == KIND_LUNAR) // the leap flag is not compared
-        return entry.month == date.lunarMonth && entry.day == date.lunarDay ? Effect::Appends : Effect::None;
-    if (kind == KIND_WEEKDAY && entry.month == date.month && entry.day == date.weekdayKey)
-        return date.weekdayAppends ? Effect::Appends : Effect::Replaces;
-    return Effect::None;
+    switch (kind)
+    {
+    case KIND_GREGORIAN:
+        return month == date.month && day == date.day ? Effect::Replaces : Effect::None;
+    case KIND_LUNAR: // the leap flag is not compared
+        return month == date.lunarMonth && day == date.lunarDay ? Effect::Appends : Effect::None;
+    case KIND_WEEKDAY:
+        if (month == date.month && day == date.weekdayKey)
+            return date.weekdayAppends ? Effect::Appends : Effect::Replaces;
+        return Effect::None;
+    default:
+        return Effect::None;
+    }
 }
 
 FestivalList g_festivals;
@@ -115,6 +138,7 @@ void FestivalList::AddLine(std::string_view line)
 
     if (fields[0].empty())
         return;
+    m_keys.push_back({NumberOf(fields[3]), NumberOf(fields[0]), NumberOf(fields[1])});
     m_entries.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
                          std::move(fields[3]), std::move(fields[4])});
 }
@@ -126,11 +150,13 @@ FestivalMatch FestivalList::Match(const CLunarDay& day) const
         return match;
 
     const DateKeys date = KeysOf(day);
-    for (const FestivalEntry& entry : m_entries)
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
-        const Effect effect = EffectOf(entry, date);
+        const MatchKey& key = m_keys[i];
+        const Effect effect = EffectOf(key.kind, key.month, key.day, date);
         if (effect == Effect::None)
             continue;
+        const FestivalEntry& entry = m_entries[i];
         if (effect == Effect::Replaces)
             match.text = entry.name;
         else

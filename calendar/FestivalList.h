@@ -49,7 +49,17 @@ public:
     FestivalMatch Match(const CLunarDay& day) const;
 
 private:
+    // An entry's kind, month and day as numbers, parsed once so that matching a date
+    // compares integers.
+    struct MatchKey
+    {
+        int kind;
+        int month;
+        int day;
+    };
+
     std::vector<FestivalEntry> m_entries;
+    std::vector<MatchKey> m_keys; // one per entry, in the same order
 };
 
 // The process-wide table of "./Feast.txt" in the current directory. Loaded at the first

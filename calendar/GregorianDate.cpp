@@ -2,13 +2,33 @@
 
 #include "calendar/CLunarDay.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 namespace
 {
 constexpr int MIN_YEAR = 1;
 constexpr int MAX_YEAR = 9999;
 constexpr int WEEKDAY_OF_DAY_ZERO = 4;  // 1970-01-01 was a Thursday (0 = Sunday)
+
+// Appends a number as "%0<width>d" writes it: the sign, then the digits padded with
+// zeros to the width, the sign included. Faster than the printf family, which counts
+// when a tool prints every day of the calendar.
+void AppendZeroPadded(std::string& text, int number, std::size_t width)
+{
+    std::array<char, 12> digits; // the longest int, sign included
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    const char* first = digits.data();
+    if (number < 0)
+    {
+        text += *first++;
+        width = width > 0 ? width - 1 : 0;
+    }
+    const auto length = static_cast<std::size_t>(end - first);
+    if (length < width)
+        text.append(width - length, '0');
+    text.append(first, end);
+}
 } // namespace
 
 bool GregorianDate::IsValid() const
@@ -25,8 +45,12 @@ int GregorianDate::DayOfWeek() const
 
 std::string GregorianDate::IsoText() const
 {
-    char text[sizeof "-2147483648-2147483648-2147483648"];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    std::string text;
+    AppendZeroPadded(text, year, 4);
+    text += '-';
+    AppendZeroPadded(text, month, 2);
+    text += '-';
+    AppendZeroPadded(text, day, 2);
     return text;
 }
 

@@ -79,6 +79,7 @@ TEST(FestivalList, MatchesDatesByTheRulesOfEachKind)
         {"Gregorian, other day", "1,1,元旦,1,1\n", 2024, 1, 2, "", 0},
         {"blanks around the fields", "5 , 1 , 劳动节 , 1 , 0\n", 2024, 5, 1, "劳动节", 1},
         {"leading zeros never match", "05,01,劳动节,1,0\n", 2024, 5, 1, "", 0},
+        {"nor a plus sign", "+5,+1,劳动节,1,0\n", 2024, 5, 1, "", 0},
         {"a flag of \"1,extra\" is not important", "10,1,国庆节,1,1,extra\n", 2024, 10, 1, "国庆节", 1},
         {"unknown kind", "1,1,元旦,4,1\n", 2024, 1, 1, "", 0},
         {"CR LF line ends", "1,1,元旦,1,1\r\n1,2,次日,1,1\r\n", 2024, 1, 1, "元旦", 2},

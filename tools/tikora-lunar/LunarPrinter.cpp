@@ -5,6 +5,8 @@
 #include "platform/Gbk.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace
 {
@@ -32,13 +34,13 @@ void LunarPrinter::PrintLine(const CLunarDay& day)
     AppendNumber(day.m_lunar.month);
     AppendNumber(day.m_lunar.day);
     AppendNumber(day.m_lunar.isLeap);
-    AppendColumn(day.m_strYearGanZhi);
-    AppendColumn(day.m_strMonthGanZhi);
-    AppendColumn(day.m_strDayGanZhi);
-    AppendColumn(day.m_strZodiac);
-    AppendColumn(day.m_strLunarDay);
-    AppendColumn(day.m_strSolarTerm);
-    AppendColumn(day.m_strFestival);
+    AppendColumn(YEAR_GANZHI, day.m_strYearGanZhi);
+    AppendColumn(MONTH_GANZHI, day.m_strMonthGanZhi);
+    AppendColumn(DAY_GANZHI, day.m_strDayGanZhi);
+    AppendColumn(ZODIAC, day.m_strZodiac);
+    AppendColumn(LUNAR_DAY, day.m_strLunarDay);
+    AppendColumn(SOLAR_TERM, day.m_strSolarTerm);
+    AppendColumn(FESTIVAL, day.m_strFestival);
     AppendNumber(day.m_strFestival.empty() ? 0 : day.m_nFestivalMark);
     m_buffer += '\n';
     if (m_buffer.size() >= FLUSH_SIZE)
@@ -47,7 +49,7 @@ void LunarPrinter::PrintLine(const CLunarDay& day)
 
 void LunarPrinter::PrintText(const CLunarDay& day)
 {
-    std::string text = Utf8(FormatLunarText(day));
+    std::string text = Utf8(FormatLunarText(day)).second;
     std::replace(text.begin(), text.end(), LUNAR_TEXT_LINE_END, '\n');
     m_buffer += text;
     m_buffer += '\n';
@@ -63,22 +65,28 @@ bool LunarPrinter::Flush()
 void LunarPrinter::AppendNumber(int number)
 {
     m_buffer += COLUMN_SEPARATOR;
-    m_buffer += std::to_string(number);
+    std::array<char, 12> text; // the longest int, sign included
+    m_buffer.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr);
 }
 
 // A tab inside a festival name would shift the columns after it: it becomes a blank.
-void LunarPrinter::AppendColumn(const std::string& gbk)
+void LunarPrinter::AppendColumn(TextColumn column, const std::string& gbk)
 {
     m_buffer += COLUMN_SEPARATOR;
     const std::size_t start = m_buffer.size();
-    m_buffer += Utf8(gbk);
+    // Most columns repeat the line before: the year, month, zodiac, and the mostly empty
+    // solar term and festivals.
+    const Utf8Text*& last = m_lastInColumn[column];
+    if (last == nullptr || last->first != gbk)
+        last = &Utf8(gbk);
+    m_buffer += last->second;
     std::replace(m_buffer.begin() + static_cast<std::ptrdiff_t>(start), m_buffer.end(), COLUMN_SEPARATOR, ' ');
 }
 
-const std::string& LunarPrinter::Utf8(const std::string& gbk)
+const LunarPrinter::Utf8Text& LunarPrinter::Utf8(const std::string& gbk)
 {
     auto known = m_utf8.find(gbk);
     if (known == m_utf8.end())
         known = m_utf8.emplace(gbk, Gbk::ToUtf8(gbk).value_or(REPLACEMENT_CHARACTER)).first;
-    return known->second;
+    return *known;
 }

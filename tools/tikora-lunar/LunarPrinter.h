@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 class CLunarDay;
 
@@ -25,11 +27,28 @@ public:
     bool Flush();
 
 private:
+    // The columns of GBK text in a line.
+    enum TextColumn
+    {
+        YEAR_GANZHI,
+        MONTH_GANZHI,
+        DAY_GANZHI,
+        ZODIAC,
+        LUNAR_DAY,
+        SOLAR_TERM,
+        FESTIVAL,
+        TEXT_COLUMNS
+    };
+    // A GBK text and its UTF-8 form.
+    using Utf8Text = std::pair<const std::string, std::string>;
+
     void AppendNumber(int number);
-    void AppendColumn(const std::string& gbk);
-    const std::string& Utf8(const std::string& gbk);
+    void AppendColumn(TextColumn column, const std::string& gbk);
+    const Utf8Text& Utf8(const std::string& gbk);
 
     std::FILE* m_out;
     std::string m_buffer;
     std::unordered_map<std::string, std::string> m_utf8;
+    // The text each column showed last; the map's elements stay where they are.
+    std::array<const Utf8Text*, TEXT_COLUMNS> m_lastInColumn{};
 };
