@@ -47,8 +47,12 @@ bool CSkinPage::CreatePage()
                          wxBORDER_NONE))
         return false;
     CentreOnScreen();
+    // The skin covers every pixel, and the surface the whole frame: neither erases its
+    // background. (The frame's erasing would also look up the theme's colours and font
+    // on every paint, the clock's ticks included.)
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_surface = new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(PAGE_WIDTH, PAGE_HEIGHT), wxBORDER_NONE);
-    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT); // the skin covers every pixel
+    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     m_surface->Bind(wxEVT_PAINT, &CSkinPage::OnSurfacePaint, this);
     m_surface->Bind(wxEVT_LEFT_DOWN, &CSkinPage::OnLButtonDown, this);

@@ -107,6 +107,41 @@ TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
     EXPECT_EQ(m_page->GetShowMonth(), 6);
 }
 
+// The clock costs little while it runs because a tick repaints its own strip and cells
+// and nothing else: no other part of the page, not the calendar, not the buttons.
+TEST_F(ClockPageTest, ATickRepaintsTheClockAlone)
+{
+    Open(MakeLocalTime(2002, 6, 10, 9, 5, 7));
+    FlushEvents();
+    const wxRect clock = CDateAndTime2::CLOCK_STRIP.ToWx().Union(CDateAndTime2::CLOCK_CELLS.ToWx());
+    std::vector<wxRect> surfacePaints;
+    int otherPaints = 0;
+    m_page->GetSurface()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        surfacePaints.push_back(m_page->GetSurface()->GetUpdateRegion().GetBox());
+        event.Skip();
+    });
+    std::vector<wxWindow*> others{m_page->GetCalendar()};
+    for (wxWindow* child : m_page->GetCalendar()->GetChildren())
+        others.push_back(child);
+    for (wxWindow* child : m_page->GetSurface()->GetChildren())
+        others.push_back(child);
+    for (wxWindow* other : others)
+        other->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            ++otherPaints;
+            event.Skip();
+        });
+
+    // Two ticks, each showing a new second.
+    m_clock.SetNow(MakeLocalTime(2002, 6, 10, 9, 5, 8));
+    ASSERT_TRUE(WaitFor([&] { return surfacePaints.size() >= 1; }, 3000));
+    m_clock.SetNow(MakeLocalTime(2002, 6, 10, 9, 5, 9));
+    ASSERT_TRUE(WaitFor([&] { return surfacePaints.size() >= 2; }, 3000));
+    for (const wxRect& painted : surfacePaints)
+        EXPECT_TRUE(clock.Contains(painted)) << "painted " << painted.x << "," << painted.y << " "
+                                             << painted.width << "x" << painted.height;
+    EXPECT_EQ(otherPaints, 0);
+}
+
 TEST_F(ClockPageTest, OpensByGrowingAboutItsCentreOncePerProcess)
 {
     m_page = new CDateAndTime2(m_host);
