@@ -33,7 +33,7 @@ bool CInfoDlg2::CreateBrowser()
     auto* browser = new CWebBrowser;
     if (!browser->Create(BROWSER.ToWx(), GetSurface(), IDC_BROWSER))
     {
-        delete browser; // a panel that was made goes from the page with it
+        delete browser; // takes its panel, if one was made, off the page
         return false;
     }
     m_browser = browser;

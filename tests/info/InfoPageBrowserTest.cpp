@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -338,8 +339,14 @@ TEST_F(InfoPageBrowserTest, GoesOnAsABarePageWhenTheWebViewCannotBeCreated)
     EXPECT_EQ(m_page->FindWindow(CInfoDlg2::IDC_BROWSER), nullptr);
     EXPECT_TRUE(m_page->GetSurface()->GetChildren().empty()) << "no buttons";
     EXPECT_EQ(m_page->GetTitle(), "");
+    // The handler stays bound as long as the page, so the flag lives as long as it.
+    auto painted = std::make_shared<bool>(false);
+    m_page->GetSurface()->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+        *painted = true;
+        event.Skip();
+    });
     m_page->Show();
-    ASSERT_TRUE(WaitFor([&] { return m_page->IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitFor([&] { return *painted; })) << "the bare page is on the screen";
     ASSERT_TRUE(m_mouse.Click(m_page->GetSurface(), wxPoint(354, 300)));
     EXPECT_EQ(m_host.switches, std::vector<int>{1});
 }
