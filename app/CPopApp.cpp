@@ -57,11 +57,7 @@ bool CPopApp::InitInstance()
 
 int CPopApp::ExitInstance()
 {
-    // A page that still exists goes with its window; the toolkit deletes both right after.
-    if (m_pClockPage)
-        m_pClockPage->Destroy();
-    if (m_pInfoPage)
-        m_pInfoPage->Destroy();
+    DestroyPages(); // those that still exist; the toolkit deletes them right after
     return wxApp::OnExit();
 }
 
@@ -90,21 +86,27 @@ void CPopApp::SwitchPage(int page)
 
     m_pShownPage = shown;
     SetTopWindow(shown);
-    // The new page takes the old one's place before it appears, so the user never sees
-    // it at its own stale place.
+    shown->Show();
     if (!place.IsEmpty())
     {
         shown->SetSize(place.x, place.y, CSkinPage::PAGE_WIDTH, CSkinPage::PAGE_HEIGHT);
         shown->SetWindowStyleFlag(shown->GetWindowStyleFlag() | wxSTAY_ON_TOP);
     }
-    shown->Show();
     if (old && old != shown)
         old->Hide();
 }
 
 void CPopApp::ClosePages(bool)
 {
-    // Neither page reacts to being accepted or cancelled: both end the same way.
+    // Neither page reacts to being accepted or cancelled: both end the same way. With the
+    // last window gone the event loop ends, and the process with exit code 0.
+    DestroyPages();
+}
+
+void CPopApp::DestroyPages()
+{
+    // The toolkit deletes a destroyed window once its events are done; the weak
+    // references read nullptr from then on.
     if (m_pClockPage)
         m_pClockPage->Destroy();
     if (m_pInfoPage)

@@ -52,6 +52,8 @@ protected:
     int OnExit() override;
 
 private:
+    void DestroyPages();
+
     std::string m_strSkin;
     // The pages delete themselves when their windows are destroyed; the weak references
     // then read nullptr.

@@ -21,28 +21,27 @@ struct DisplayCloser
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-class WindowSearch
+class WindowLister
 {
 public:
-    explicit WindowSearch(Display* display)
+    explicit WindowLister(Display* display)
         : m_display(display), m_atomNetWmName(XInternAtom(display, "_NET_WM_NAME", False)),
           m_atomNetWmPid(XInternAtom(display, "_NET_WM_PID", False)),
           m_atomUtf8(XInternAtom(display, "UTF8_STRING", False))
     {
     }
 
-    bool AnyForeignTitled(const std::string& title)
+    std::vector<TopLevelWindows::WindowInfo> List() const
     {
+        std::vector<TopLevelWindows::WindowInfo> windows;
         const Window root = DefaultRootWindow(m_display);
         for (Window frame : Children(root))
         {
-            if (IsForeignTitled(frame, title))
-                return true;
+            windows.push_back(Describe(frame));
             for (Window client : Children(frame))
-                if (IsForeignTitled(client, title))
-                    return true;
+                windows.push_back(Describe(client));
         }
-        return false;
+        return windows;
     }
 
 private:
@@ -60,9 +59,12 @@ private:
         return list;
     }
 
-    bool IsForeignTitled(Window window, const std::string& title) const
+    TopLevelWindows::WindowInfo Describe(Window window) const
     {
-        return Title(window) == title && Pid(window) != static_cast<unsigned long>(getpid());
+        XWindowAttributes attributes{};
+        const bool viewable = XGetWindowAttributes(m_display, window, &attributes) &&
+                              attributes.map_state == IsViewable;
+        return {window, Title(window).value_or(std::string()), Pid(window), viewable};
     }
 
     struct XFreeDeleter
@@ -126,15 +128,24 @@ private:
 
 namespace TopLevelWindows
 {
-bool AnotherProcessHas(const std::string& title)
+std::vector<WindowInfo> List()
 {
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     if (!display)
-        return false;
+        return {};
     XErrorHandler previous = XSetErrorHandler(IgnoreXError);
-    const bool found = WindowSearch(display.get()).AnyForeignTitled(title);
+    std::vector<WindowInfo> windows = WindowLister(display.get()).List();
     XSync(display.get(), False); // errors of this search arrive before the handler goes back
     XSetErrorHandler(previous);
-    return found;
+    return windows;
+}
+
+bool AnotherProcessHas(const std::string& title)
+{
+    const unsigned long ownPid = static_cast<unsigned long>(getpid());
+    for (const WindowInfo& window : List())
+        if (window.title == title && window.pid != ownPid)
+            return true;
+    return false;
 }
 } // namespace TopLevelWindows

@@ -33,7 +33,7 @@ TIKORA_PACKAGE_PACKAGES=(
 
 # What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.
 TIKORA_BENCH_PACKAGES=(
-  x11-apps
+  x11-apps bc imagemagick
 )
 
 # What the sanitizer build and its fuzzers need besides: clang and its libFuzzer and

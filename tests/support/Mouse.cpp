@@ -2,12 +2,31 @@
 
 #include "tests/support/WaitFor.h"
 
+#include <X11/Xlib.h>
+
 #include <wx/window.h>
 
 namespace
 {
 constexpr int DELIVERY_TIMEOUT_MS = 3000;
+const wxPoint PARKING_POINT(0, 0);
+
+// Where the X server has the pointer; the toolkit's own idea of it may be stale.
+wxPoint PointerPosition()
+{
+    static Display* const display = XOpenDisplay(nullptr);
+    Window root = 0;
+    Window child = 0;
+    int x = -1;
+    int y = -1;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int buttons = 0;
+    if (display)
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons);
+    return wxPoint(x, y);
 }
+} // namespace
 
 Mouse::Mouse()
 {
@@ -21,6 +40,15 @@ Mouse::~Mouse()
 
 bool Mouse::MoveTo(const wxWindow* window, const wxPoint& client)
 {
+    // GTK passes motion to a window only after the pointer has entered it, which a window
+    // shown or moved under a resting pointer never sees: with no button held, the pointer
+    // first leaves for the screen's corner, where no test puts a window.
+    if (!m_bHeld && PointerPosition() != PARKING_POINT)
+    {
+        m_simulator.MouseMove(PARKING_POINT);
+        if (!WaitFor([] { return PointerPosition() == PARKING_POINT; }, DELIVERY_TIMEOUT_MS))
+            return false;
+    }
     const int before = m_nMoves;
     m_simulator.MouseMove(window->ClientToScreen(client));
     return WaitForMore(m_nMoves, before);
@@ -29,6 +57,7 @@ bool Mouse::MoveTo(const wxWindow* window, const wxPoint& client)
 bool Mouse::Press()
 {
     const int before = m_nPresses;
+    m_bHeld = true;
     m_simulator.MouseDown();
     return WaitForMore(m_nPresses, before);
 }
@@ -36,6 +65,7 @@ bool Mouse::Press()
 bool Mouse::Release()
 {
     const int before = m_nReleases;
+    m_bHeld = false;
     m_simulator.MouseUp();
     return WaitForMore(m_nReleases, before);
 }

@@ -30,4 +30,5 @@ private:
     int m_nMoves = 0;
     int m_nPresses = 0;
     int m_nReleases = 0;
+    bool m_bHeld = false;
 };

@@ -1,6 +1,8 @@
 #include "TempInstallation.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #ifndef TIKORA_DATA_DIR
 #error "the build defines TIKORA_DATA_DIR, the source tree's data/"
@@ -21,6 +23,12 @@ std::string TempInstallation::SkinFolder(const std::string& skin) const
 std::string TempInstallation::SettingsPath() const
 {
     return m_sandbox.WindowsDirectory() + "/TikoraPlan.ini";
+}
+
+std::string TempInstallation::ReadSettings() const
+{
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void TempInstallation::RemoveSkinFile(const std::string& skin, const std::string& file) const

@@ -17,8 +17,9 @@ public:
     std::string DataFolder() const { return m_sandbox.Root().PathOf("data"); }
     // A skin's folder (UTF-8 name).
     std::string SkinFolder(const std::string& skin) const;
-    // The settings file "TikoraPlan.ini".
+    // The settings file "TikoraPlan.ini", and its bytes (empty when it is missing).
     std::string SettingsPath() const;
+    std::string ReadSettings() const;
 
     void RemoveSkinFile(const std::string& skin, const std::string& file) const;
     // Copies a skin under another folder name.

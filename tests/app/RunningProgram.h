@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+// The built program, started by a test in a folder as its current directory, with the
+// test's environment (folder overrides included). A program still running when the
+// object goes is ended by its process id.
+class RunningProgram
+{
+public:
+    RunningProgram(const std::string& program, const std::string& folder);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+
+    // Its exit status once it has ended (a signal counts as 128 + the signal); nullopt
+    // while it runs, or when it did not end within the time.
+    std::optional<int> WaitForExit(int timeoutMs);
+
+    // What it wrote on stderr so far.
+    std::string Errors() const;
+
+private:
+    std::optional<int> Poll();
+
+    pid_t m_pid = -1;
+    std::optional<int> m_exit;
+    std::string m_strErrorsPath;
+};
