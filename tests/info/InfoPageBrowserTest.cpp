@@ -137,9 +137,6 @@ std::string Repeat(const std::string& text, int times)
     return repeated;
 }
 
-// Each test lets the web view show a page before the view goes. wx 3.2.2 leaves a
-// destroyed view's handler on the channel its engine helper opens to it when the helper
-// starts, and writes into the freed view when the helper connects late.
 class InfoPageBrowserTest : public PageTest
 {
 protected:
