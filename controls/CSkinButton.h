@@ -10,7 +10,9 @@
 // (normal, hover, pressed) loaded from skin files, shows a pointing hand while it is in
 // the hover state, and sends its command (wxEVT_BUTTON with its id) to its parent the
 // moment the left button goes down on it. It never captures the mouse and is not told
-// when the pointer leaves it: its state changes only on its own mouse events.
+// when the pointer leaves it: its state changes only on its own mouse events. The second
+// press of a double click comes as a double click, which the button does not take for a
+// press: a double click sends one command.
 class CSkinButton : public wxWindow
 {
 public:

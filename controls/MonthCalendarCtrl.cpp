@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <array>
 
 wxDEFINE_EVENT(EVT_MONTH_CALENDAR_SELECT, wxCommandEvent);
 
@@ -78,9 +79,9 @@ MonthCalendarCtrl::MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPo
 bool MonthCalendarCtrl::SetCellImages(const std::string& blank, const std::string& day, const std::string& today,
                                       const std::string& selected)
 {
-    wxImage images[4];
-    const std::string* paths[4] = {&blank, &day, &today, &selected};
-    for (int i = 0; i < 4; ++i)
+    const std::array<const std::string*, 4> paths = {&blank, &day, &today, &selected};
+    std::array<wxImage, 4> images;
+    for (size_t i = 0; i < paths.size(); ++i)
         if (!LoadCellImage(*paths[i], images[i]))
             return false;
 

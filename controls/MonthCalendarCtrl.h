@@ -43,7 +43,6 @@ public:
     void ShowMonth(int32_t year, int month);
 
     void ShowLunarNames(bool show);
-    bool AreLunarNamesShown() const { return m_bShowLunarNames; }
 
     // The selected day; today until the user picks one.
     CalendarDate GetSelection() const { return m_selected; }

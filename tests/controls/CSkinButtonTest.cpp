@@ -81,6 +81,13 @@ TEST_F(CSkinButtonTest, HoverImageOnlyFiveOrMorePixelsInside)
         m_mouse.MouseMove(button->ClientToScreen(row.point));
         EXPECT_TRUE(WaitForImage(button, row.hover ? HOVER_TAG : NORMAL_TAG));
         EXPECT_EQ(button->GetCursor().IsOk(), row.hover) << "the hand shows in the hover state only";
+        if (row.hover)
+        {
+            EXPECT_TRUE(WaitFor([] {
+                const PointerShape pointer = CurrentPointer();
+                return pointer.size == wxSize(32, 32) && pointer.hotSpot == wxPoint(5, 0);
+            })) << "the hand points with its fingertip";
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/extensions/Xfixes.h>
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 
 #include <filesystem>
 
@@ -50,6 +52,16 @@ wxImage GrabClient(wxWindow* window)
         }
     g_object_unref(pixbuf);
     return image;
+}
+
+PointerShape CurrentPointer()
+{
+    XFixesCursorImage* cursor = XFixesGetCursorImage(gdk_x11_get_default_xdisplay());
+    if (!cursor)
+        return {};
+    const PointerShape shape{wxSize(cursor->width, cursor->height), wxPoint(cursor->xhot, cursor->yhot)};
+    XFree(cursor);
+    return shape;
 }
 
 bool AreaShows(const wxImage& grabbed, const wxRect& area, const wxImage& expected)

@@ -16,6 +16,14 @@ void WriteBmp(const wxImage& image, const std::string& path);
 // The window's client area as it is on the screen.
 wxImage GrabClient(wxWindow* window);
 
+// The size and hot spot of the pointer the X server shows now.
+struct PointerShape
+{
+    wxSize size;
+    wxPoint hotSpot;
+};
+PointerShape CurrentPointer();
+
 // True when every pixel of `area` (window client coordinates) in the grabbed picture is
 // the pixel of `expected` at the same offset from the area's corner.
 bool AreaShows(const wxImage& grabbed, const wxRect& area, const wxImage& expected);

@@ -217,6 +217,11 @@ TEST_F(DEzezaVidTest, ShownMonthIsTheMonthOfTheClickedDay)
         EXPECT_EQ(date.GetMonth(), row.month - 1);
         EXPECT_EQ(date.GetDay(), row.day);
     }
+
+    m_calendar->ShowMonth(2024, 5);
+    for (int16_t month : {0, 13, -1})
+        m_calendar->ShowMonth(2025, month);
+    EXPECT_EQ(m_calendar->GetDayRect(31), CellRect(4, 5)) << "a month outside 1..12 leaves May 2024 shown";
 }
 
 TEST_F(DEzezaVidTest, AnyYearShowsAndPicks)
