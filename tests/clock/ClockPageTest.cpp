@@ -6,7 +6,6 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -260,24 +259,11 @@ TEST_F(PageTest, ClockPageFailsOnceOnEachUnusableSkinFile)
         {"cflower.bmp", false}, {"cflower2.bmp", false}, {"cflower3.bmp", true},  {"buok.bmp", false},
         {"bucancel.bmp", false}, {"buhome.bmp", false},  {"buhelp.bmp", false},   {"buclose.bmp", true},
     };
-    int row = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.file << (c.replaceWithText ? " holds text" : " missing"));
-        const std::string broken = "broken-" + std::to_string(row++);
-        m_install.CopySkin(SKIN, broken);
-        m_install.RemoveSkinFile(broken, c.file);
-        if (c.replaceWithText)
-            std::ofstream(m_install.SkinFolder(broken) + "/" + c.file) << "not a bitmap";
-        m_host.skin = broken;
-        m_host.skinFailures = 0;
-
-        CDateAndTime2* page = new CDateAndTime2(m_host);
-        EXPECT_FALSE(page->CreatePage());
-        EXPECT_EQ(m_host.skinFailures, 1);
-        EXPECT_EQ(page->GetTitle(), "");
-        page->Destroy();
-        FlushEvents();
+        UseSkinWithout(c.file, c.replaceWithText ? "not a bitmap" : nullptr);
+        ExpectSkinFailsOnce<CDateAndTime2>();
     }
     SetCurrentClock(nullptr);
 }
