@@ -30,10 +30,6 @@ trap cleanup EXIT
 export TIKORA_WINDOWS_DIR="$sandbox/windows" TIKORA_SYSTEM_DIR="$sandbox/system" TIKORA_TEMP_DIR="$sandbox/temp/"
 cd "$TIKORA_ROOT/data"
 
-# One client stays connected throughout: Xvfb resets when its last client leaves.
-xprop -root -spy >/dev/null 2>&1 &
-pids+=($!)
-
 # Both windows are centred; the probe watches their pixel (10, 10).
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 probe_x=$(( (screen_w - 546) / 2 + 10 ))
