@@ -1,6 +1,7 @@
 #include "controls/CSkinPage.h"
 
 #include "controls/PageHost.h"
+#include "controls/SkinFonts.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "platform/Shell.h"
@@ -29,6 +30,19 @@ constexpr CommonButton COMMON_BUTTONS[] = {
     {"buclose.bmp", {519, 7, 540, 28}, CSkinPage::ID_CMD_CLOSE},
 };
 static_assert(std::size(COMMON_BUTTONS) == 5, "one CSkinButton member per common button");
+
+// The program's dialog look: the template's font, black text on light grey.
+constexpr int DIALOG_FONT_PIXELS = 13; // 宋体 10 points
+const wxColour DIALOG_BACKGROUND(225, 225, 225);
+
+// Given its own font and colours, a window is painted without asking GTK's theme for
+// them on every paint, which would cost each clock tick more than its drawing.
+void UseDialogLook(wxWindow* window)
+{
+    window->SetOwnFont(SkinFonts::Font(SkinFonts::SONG, DIALOG_FONT_PIXELS));
+    window->SetOwnForegroundColour(*wxBLACK);
+    window->SetOwnBackgroundColour(DIALOG_BACKGROUND);
+}
 } // namespace
 
 CSkinPage::CSkinPage(PageHost& host) : m_host(host) {}
@@ -49,6 +63,8 @@ bool CSkinPage::CreatePage()
     CentreOnScreen();
     m_surface = new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(PAGE_WIDTH, PAGE_HEIGHT), wxBORDER_NONE);
     m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT); // the skin covers every pixel
+    UseDialogLook(this);
+    UseDialogLook(m_surface);
 
     m_surface->Bind(wxEVT_PAINT, &CSkinPage::OnSurfacePaint, this);
     m_surface->Bind(wxEVT_LEFT_DOWN, &CSkinPage::OnLButtonDown, this);

@@ -100,7 +100,9 @@ start_xvfb() {
   while [ -e "/tmp/.X11-unix/X${display#:}" ]; do
     display=":$(( 90 + RANDOM % 400 ))"
   done
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the server stays up between clients instead of restarting (and refusing
+  # the next one for a moment) each time its last client leaves.
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   TIKORA_XVFB_PID=$!
   at_exit "kill $TIKORA_XVFB_PID 2>/dev/null"
   local tries

@@ -196,17 +196,7 @@ TEST_F(PageTest, InfoPageFailsOnceOnEachMissingSkinFile)
                              "refresh.bmp"})
     {
         SCOPED_TRACE(file);
-        const std::string broken = std::string("broken-") + file;
-        m_install.CopySkin(SKIN, broken);
-        m_install.RemoveSkinFile(broken, file);
-        m_host.skin = broken;
-        m_host.skinFailures = 0;
-
-        CInfoDlg2* page = new CInfoDlg2(m_host);
-        EXPECT_FALSE(page->CreatePage());
-        EXPECT_EQ(m_host.skinFailures, 1);
-        EXPECT_EQ(page->GetTitle(), "");
-        page->Destroy();
-        FlushEvents();
+        UseSkinWithout(file);
+        ExpectSkinFailsOnce<CInfoDlg2>();
     }
 }
