@@ -113,9 +113,9 @@ void CPopApp::DestroyPages()
     // The toolkit deletes a destroyed window once its events are done; the weak
     // references read nullptr from then on.
     if (m_pClockPage)
-        m_pClockPage->Destroy();
+        m_pClockPage->DestroyPage();
     if (m_pInfoPage)
-        m_pInfoPage->Destroy();
+        m_pInfoPage->DestroyPage();
 }
 
 void CPopApp::SkinInitFailed()

@@ -138,6 +138,13 @@ void CSkinPage::PublishTitle()
     gtk_widget_realize(GetHandle());
 }
 
+void CSkinPage::DestroyPage()
+{
+    SetTitle(wxString());
+    gdk_display_sync(gtk_widget_get_display(GetHandle()));
+    Destroy();
+}
+
 void CSkinPage::DrawBackground(wxDC& dc) const
 {
     m_bmpBackground.Draw(dc, wxRect(m_surface->GetClientSize()));
