@@ -46,6 +46,11 @@ bool CPopApp::InitInstance()
 
     m_strSkin = SettingsFile().Skin();
 
+    // No window of the program handles idle or update-UI events; sending them to every
+    // window after every event would cost each clock tick more than its drawing.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+
     m_pClockPage = new CDateAndTime2(*this);
     m_pInfoPage = new CInfoDlg2(*this);
     if (!m_pClockPage->CreatePage() || !m_pInfoPage->CreatePage())
@@ -108,9 +113,9 @@ void CPopApp::DestroyPages()
     // The toolkit deletes a destroyed window once its events are done; the weak
     // references read nullptr from then on.
     if (m_pClockPage)
-        m_pClockPage->Destroy();
+        m_pClockPage->DestroyPage();
     if (m_pInfoPage)
-        m_pInfoPage->Destroy();
+        m_pInfoPage->DestroyPage();
 }
 
 void CPopApp::SkinInitFailed()

@@ -30,10 +30,6 @@ trap cleanup EXIT
 export TIKORA_WINDOWS_DIR="$sandbox/windows" TIKORA_SYSTEM_DIR="$sandbox/system" TIKORA_TEMP_DIR="$sandbox/temp/"
 cd "$TIKORA_ROOT/data"
 
-# One client stays connected throughout: Xvfb resets when its last client leaves.
-xprop -root -spy >/dev/null 2>&1 &
-pids+=($!)
-
 # Both windows are centred; the probe watches their pixel (10, 10).
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 probe_x=$(( (screen_w - 546) / 2 + 10 ))
@@ -52,8 +48,8 @@ done
 program_start=$(printf '%s\n' "${program_times[@]}" | median)
 floor_start=$(printf '%s\n' "${floor_times[@]}" | median)
 
-# CPU seconds (user + system) of a process so far.
-cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$1/stat"; }
+# CPU seconds of a process so far (the scheduler's count, in nanoseconds).
+cpu_seconds() { awk '{ printf "%.6f\n", $1 / 1e9 }' "/proc/$1/schedstat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 "$TIKORA_BUILD/tikora" & program=$!; pids+=("$program")
@@ -69,7 +65,7 @@ xclock_cpu=$(echo "$(cpu_seconds "$xclock") - $xclock_cpu0" | bc -l)
 ratio() { echo "scale=2; $1 / $2" | bc -l; }
 printf 'start-up to first paint (median of %d): tikora %.1f ms, floor %.1f ms, ratio %s\n' \
   "$RUNS" "$program_start" "$floor_start" "$(ratio "$program_start" "$floor_start")"
-printf 'CPU over %d s idle: tikora %.2f s, floor %.2f s, xclock %.2f s, tikora/xclock %s\n' \
+printf 'CPU over %d s idle: tikora %.3f s, floor %.3f s, xclock %.3f s, tikora/xclock %s\n' \
   "$IDLE_SECONDS" "$program_cpu" "$floor_cpu" "$xclock_cpu" "$(ratio "$program_cpu" "$xclock_cpu")"
 printf 'resident memory: tikora %d KiB, floor %d KiB, ratio %s; xclock %d KiB\n' \
   "$(rss_kib "$program")" "$(rss_kib "$floor")" "$(ratio "$(rss_kib "$program")" "$(rss_kib "$floor")")" \

@@ -1,6 +1,7 @@
 #include "controls/CSkinPage.h"
 
 #include "controls/PageHost.h"
+#include "controls/SkinFonts.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "platform/Shell.h"
@@ -29,6 +30,19 @@ constexpr CommonButton COMMON_BUTTONS[] = {
     {"buclose.bmp", {519, 7, 540, 28}, CSkinPage::ID_CMD_CLOSE},
 };
 static_assert(std::size(COMMON_BUTTONS) == 5, "one CSkinButton member per common button");
+
+// The program's dialog look: the template's font, black text on light grey.
+constexpr int DIALOG_FONT_PIXELS = 13; // 宋体 10 points
+const wxColour DIALOG_BACKGROUND(225, 225, 225);
+
+// Given its own font and colours, a window is painted without asking GTK's theme for
+// them on every paint, which would cost each clock tick more than its drawing.
+void UseDialogLook(wxWindow* window)
+{
+    window->SetOwnFont(SkinFonts::Font(SkinFonts::SONG, DIALOG_FONT_PIXELS));
+    window->SetOwnForegroundColour(*wxBLACK);
+    window->SetOwnBackgroundColour(DIALOG_BACKGROUND);
+}
 } // namespace
 
 CSkinPage::CSkinPage(PageHost& host) : m_host(host) {}
@@ -47,12 +61,10 @@ bool CSkinPage::CreatePage()
                          wxBORDER_NONE))
         return false;
     CentreOnScreen();
-    // The skin covers every pixel, and the surface the whole frame: neither erases its
-    // background. (The frame's erasing would also look up the theme's colours and font
-    // on every paint, the clock's ticks included.)
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_surface = new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(PAGE_WIDTH, PAGE_HEIGHT), wxBORDER_NONE);
-    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT); // the skin covers every pixel
+    UseDialogLook(this);
+    UseDialogLook(m_surface);
 
     m_surface->Bind(wxEVT_PAINT, &CSkinPage::OnSurfacePaint, this);
     m_surface->Bind(wxEVT_LEFT_DOWN, &CSkinPage::OnLButtonDown, this);
@@ -124,6 +136,13 @@ void CSkinPage::PublishTitle()
     // A hidden GTK window has no X window until it is realised, and a title on no window
     // is invisible to other processes.
     gtk_widget_realize(GetHandle());
+}
+
+void CSkinPage::DestroyPage()
+{
+    SetTitle(wxString());
+    gdk_display_sync(gtk_widget_get_display(GetHandle()));
+    Destroy();
 }
 
 void CSkinPage::DrawBackground(wxDC& dc) const

@@ -56,6 +56,11 @@ public:
     // receives the presses that switch pages and drag the window.
     wxWindow* GetSurface() const { return m_surface; }
 
+    // Destroys the window. The toolkit deletes it only after the current event, so the
+    // title goes first, at once on the display: a program started in between (the restart
+    // after a change of skin) must not take the closing page for a running instance.
+    void DestroyPage();
+
 protected:
     explicit CSkinPage(PageHost& host);
 

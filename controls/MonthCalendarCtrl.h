@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CalendarDate.h"
+#include "platform/CalendarDate.h"
 
 #include <array>
 #include <cstdint>

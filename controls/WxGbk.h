@@ -13,4 +13,9 @@ namespace WxGbk
 {
 std::optional<wxString> ToWx(std::string_view gbk);
 std::optional<std::string> FromWx(const wxString& text);
+
+// For texts a user reads and edits, where something must be shown: a byte that is no
+// GBK character shows as U+FFFD, a character GBK lacks is taken as '?'.
+wxString Shown(std::string_view gbk);
+std::string Taken(const wxString& text);
 } // namespace WxGbk

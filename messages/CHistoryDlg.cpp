@@ -1,9 +1,9 @@
 #include "messages/CHistoryDlg.h"
 
+#include "controls/WxGbk.h"
 #include "messages/CMsgDlg.h"
 #include "messages/MessageFile.h"
 #include "messages/MessageFolder.h"
-#include "messages/ShownText.h"
 
 #include <cstdio>
 #include <memory>
@@ -67,10 +67,10 @@ void CHistoryDlg::FillList()
         const MessageRecord& first = (*records)[0];
         if (!first.IsPresent())
             continue;
-        const long row = m_list->InsertItem(m_list->GetItemCount(), ShownText(first.From()));
-        m_list->SetItem(row, 1, ShownText(first.Date()));
-        m_list->SetItem(row, 2, ShownText(first.Time()));
-        m_list->SetItem(row, 3, ShownText(first.Content()));
+        const long row = m_list->InsertItem(m_list->GetItemCount(), WxGbk::Shown(first.From()));
+        m_list->SetItem(row, 1, WxGbk::Shown(first.Date()));
+        m_list->SetItem(row, 2, WxGbk::Shown(first.Time()));
+        m_list->SetItem(row, 3, WxGbk::Shown(first.Content()));
         m_list->SetItemData(row, static_cast<long>(index));
     }
 }

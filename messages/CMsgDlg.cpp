@@ -1,8 +1,8 @@
 #include "messages/CMsgDlg.h"
 
+#include "controls/WxGbk.h"
 #include "controls/CWebBrowser.h"
 #include "messages/MessageFile.h"
-#include "messages/ShownText.h"
 #include "messages/TempPage.h"
 
 #include <wx/dcclient.h>
@@ -173,7 +173,7 @@ void CMsgDlg::ShowTextBox(bool show)
 
 void CMsgDlg::SetBoxText(int id, const std::string& gbk)
 {
-    wxStaticCast(FindWindow(id), wxTextCtrl)->ChangeValue(ShownText(gbk));
+    wxStaticCast(FindWindow(id), wxTextCtrl)->ChangeValue(WxGbk::Shown(gbk));
 }
 
 void CMsgDlg::StartOpeningAnimation()

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include "platform/CalendarDate.h"
 #include "platform/SystemClock.h"
 
 namespace
@@ -12,28 +13,6 @@ constexpr int MINUTES_PER_HOUR = 60;
 constexpr int SECONDS_PER_MINUTE = 60;
 
 Clock* g_pClock = nullptr;
-
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month)
-{
-    // Days of January .. December in a common year.
-    static const int DAYS[MONTHS_PER_YEAR] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : DAYS[month - 1];
-}
-
-// Sakamoto's method for the Gregorian calendar: 0 = Sunday.
-int WeekdayOf(int year, int month, int day)
-{
-    // Offsets of the months, with January and February counted in the year before.
-    static const int OFFSETS[MONTHS_PER_YEAR] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3)
-        year -= 1;
-    return (year + year / 4 - year / 100 + year / 400 + OFFSETS[month - 1] + day) % 7;
-}
 
 bool InRange(int value, int first, int last)
 {
@@ -55,13 +34,13 @@ bool operator!=(const LocalTime& a, const LocalTime& b)
 LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int second)
 {
     const bool hasWeekday = InRange(month, 1, MONTHS_PER_YEAR) && year > 0;
-    return {year, month, day, hasWeekday ? WeekdayOf(year, month, day) : 0, hour, minute, second};
+    return {year, month, day, hasWeekday ? Gregorian::Weekday({year, month, day}) : 0, hour, minute, second};
 }
 
 bool IsValidLocalTime(const LocalTime& time)
 {
     return InRange(time.year, FIRST_YEAR, LAST_YEAR) && InRange(time.month, 1, MONTHS_PER_YEAR) &&
-           InRange(time.day, 1, DaysInMonth(time.year, time.month)) &&
+           InRange(time.day, 1, Gregorian::DaysInMonth(time.year, time.month)) &&
            InRange(time.hour, 0, HOURS_PER_DAY - 1) && InRange(time.minute, 0, MINUTES_PER_HOUR - 1) &&
            InRange(time.second, 0, SECONDS_PER_MINUTE - 1);
 }

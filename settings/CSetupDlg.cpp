@@ -1,5 +1,6 @@
 #include "settings/CSetupDlg.h"
 
+#include "controls/WxGbk.h"
 #include "messages/CHistoryDlg.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
@@ -68,18 +69,6 @@ int ShowMessage(wxWindow* dialog, const char* text, long style)
     box.SetYesNoLabels(Text(YES_LABEL), Text(NO_LABEL));
     box.SetOKLabel(Text(OK_LABEL));
     return box.ShowModal();
-}
-
-// A GBK text as a window shows it; a byte that is no GBK character shows as U+FFFD.
-wxString Shown(const std::string& gbk)
-{
-    return wxString::FromUTF8(Gbk::ToUtf8Lossy(gbk));
-}
-
-// What a window holds as GBK text; a character that GBK lacks becomes '?'.
-std::string Taken(const wxString& text)
-{
-    return Gbk::FromUtf8Lossy(text.utf8_string());
 }
 
 // The names of the folders in the skin folder that can be skin names (GBK), unsorted; none
@@ -224,7 +213,7 @@ bool CSetupDlg::TransferDataToWindow()
     m_alarmOn->SetValue(m_bAlarmOn != 0);
     // Every value but 1 shows the popup-window reminder.
     (m_bStatusBarReminder == 1 ? m_statusBarReminder : m_popupReminder)->SetValue(true);
-    m_alarmMessage->ChangeValue(Shown(m_strAlarmMessage));
+    m_alarmMessage->ChangeValue(WxGbk::Shown(m_strAlarmMessage));
     for (const NumberField& number : NUMBER_FIELDS)
         Control<wxTextCtrl>(number.id)->ChangeValue(wxString::Format("%d", this->*number.field));
     m_festivalScope.Choose(m_nFestivalScope);
@@ -239,7 +228,7 @@ bool CSetupDlg::TransferDataFromWindow()
     // A message the user did not touch goes back byte for byte, even one that GBK
     // cannot show.
     if (m_alarmMessage->IsModified())
-        m_strAlarmMessage = Taken(m_alarmMessage->GetValue());
+        m_strAlarmMessage = WxGbk::Taken(m_alarmMessage->GetValue());
     for (const NumberField& number : NUMBER_FIELDS)
     {
         if (!ReadNumber(number))
@@ -302,7 +291,7 @@ void CSetupDlg::OnChangeSkin(wxCommandEvent&)
         return;
     if (ShowMessage(this, CHANGE_SKIN_QUESTION, wxYES_NO | wxICON_QUESTION) != wxID_YES)
         return;
-    const std::string skin = Taken(m_skinList->GetString(chosen));
+    const std::string skin = WxGbk::Taken(m_skinList->GetString(chosen));
     m_host.SetSkinName(skin);
     SettingsFile().SetSkin(skin);
     m_host.ClosePages(false);
@@ -384,14 +373,14 @@ void CSetupDlg::WriteSettings() const
 void CSetupDlg::FillSkinList()
 {
     for (const std::string& name : SkinNames())
-        m_skinList->Append(Shown(name));
+        m_skinList->Append(WxGbk::Shown(name));
 }
 
 // The list's own prefix search, without regard to letter case, from the second entry on
 // round to the first.
 void CSetupDlg::SelectCurrentSkin()
 {
-    const wxString current = Shown(m_host.SkinName()).Lower();
+    const wxString current = WxGbk::Shown(m_host.SkinName()).Lower();
     const unsigned count = m_skinList->GetCount();
     for (unsigned step = 1; step <= count; ++step)
     {

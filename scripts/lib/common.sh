@@ -83,16 +83,14 @@ use_private_user_folders() {
   export XDG_CACHE_HOME="$folders/cache" XDG_DATA_HOME="$folders/data" XDG_CONFIG_HOME="$folders/config"
 }
 
-# Debian's wx 3.2.2 looks for its WebKit extension in a folder that does not exist, then
-# in the folder above the program; without the extension wxWebView::GetPageText() answers
-# nothing. The window test binaries lie in build/tests/<subsystem>/.
-link_webview_extension() {
-  local extension
-  for extension in /usr/lib/*/wx/3.2/web-extensions/webkit2_extu-3.2.so; do
-    if [ -e "$extension" ]; then
-      ln -sf "$extension" "$TIKORA_BUILD/tests/"
-    fi
-  done
+# The window tests run without wx's WebKit extension, as the installed program does
+# (Debian's wx 3.2.2 looks for it in a folder that does not exist, then in the folder
+# above the program). No test reads a page through it, and with it wx writes into a web
+# view that was destroyed while the engine's helper process was still connecting to it,
+# which corrupts the heap of a test that closes a page soon after showing it. Earlier
+# runs linked it beside the test binaries (build/tests/<subsystem>/): the link goes.
+drop_webview_extension() {
+  rm -f "$TIKORA_BUILD/tests/webkit2_extu-3.2.so"
 }
 
 # Starts an Xvfb of our own for the window tests, waits until it answers and exports
@@ -102,7 +100,9 @@ start_xvfb() {
   while [ -e "/tmp/.X11-unix/X${display#:}" ]; do
     display=":$(( 90 + RANDOM % 400 ))"
   done
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the server stays up between clients instead of restarting (and refusing
+  # the next one for a moment) each time its last client leaves.
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   TIKORA_XVFB_PID=$!
   at_exit "kill $TIKORA_XVFB_PID 2>/dev/null"
   local tries

@@ -200,6 +200,9 @@ TEST_F(PopAppTest, ClosePagesDeletesBothPagesEitherWay)
         SCOPED_TRACE(accepted ? "accepted" : "cancelled");
         Start();
         App().ClosePages(accepted);
+        // Regression: the windows used to keep their title until the toolkit deleted them
+        // after the event, so a program restarted by the skin change found them and quit.
+        EXPECT_EQ(OwnTitledWindows(), 0) << "no page window titled Tikora right after ClosePages";
         EXPECT_TRUE(WaitFor([&] { return !App().GetClockPage() && !App().GetInfoPage(); }));
         EXPECT_EQ(App().GetShownPage(), nullptr);
         EXPECT_TRUE(WaitFor([] { return OwnTitledWindows() == 0; })) << "their windows are gone from the display";

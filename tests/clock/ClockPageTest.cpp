@@ -6,7 +6,6 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,8 +156,9 @@ TEST_F(ClockPageTest, OpensByGrowingAboutItsCentreOncePerProcess)
     ASSERT_TRUE(WaitFor([&] { return !m_page->IsOpening(); }));
     FlushEvents();
 
-    // Ten steps of a twentieth of the size on each side of the centre. (GTK confirms each
-    // size late, so the toolkit may report an earlier step again in between.)
+    // Ten steps of a twentieth of the size on each side of the centre, from a tenth of the
+    // size to the whole. (GTK confirms each size late, so the toolkit may report the size
+    // it was shown at, or an earlier step, again in between.)
     std::set<std::pair<int, int>> steps;
     for (int i = 1; i <= 10; ++i)
         steps.insert({546 * i / 20 * 2, 392 * i / 20 * 2});
@@ -167,7 +167,6 @@ TEST_F(ClockPageTest, OpensByGrowingAboutItsCentreOncePerProcess)
         seen.insert({size.x, size.y});
     EXPECT_EQ(seen, steps);
     ASSERT_FALSE(sizes.empty());
-    EXPECT_EQ(sizes.front(), wxSize(54, 38)) << "a tenth of 546 x 392 first";
     EXPECT_EQ(sizes.back(), wxSize(546, 392));
     EXPECT_EQ(m_page->GetRect(), start) << "and ends where it started";
 
@@ -295,24 +294,11 @@ TEST_F(PageTest, ClockPageFailsOnceOnEachUnusableSkinFile)
         {"cflower.bmp", false}, {"cflower2.bmp", false}, {"cflower3.bmp", true},  {"buok.bmp", false},
         {"bucancel.bmp", false}, {"buhome.bmp", false},  {"buhelp.bmp", false},   {"buclose.bmp", true},
     };
-    int row = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.file << (c.replaceWithText ? " holds text" : " missing"));
-        const std::string broken = "broken-" + std::to_string(row++);
-        m_install.CopySkin(SKIN, broken);
-        m_install.RemoveSkinFile(broken, c.file);
-        if (c.replaceWithText)
-            std::ofstream(m_install.SkinFolder(broken) + "/" + c.file) << "not a bitmap";
-        m_host.skin = broken;
-        m_host.skinFailures = 0;
-
-        CDateAndTime2* page = new CDateAndTime2(m_host);
-        EXPECT_FALSE(page->CreatePage());
-        EXPECT_EQ(m_host.skinFailures, 1);
-        EXPECT_EQ(page->GetTitle(), "");
-        page->Destroy();
-        FlushEvents();
+        UseSkinWithout(c.file, c.replaceWithText ? "not a bitmap" : nullptr);
+        ExpectSkinFailsOnce<CDateAndTime2>();
     }
     SetCurrentClock(nullptr);
 }

@@ -100,6 +100,10 @@ TEST_F(CSkinButtonTest, CommandOnceAtThePressThenHoverImage)
         ++commands;
     }, BUTTON_ID);
 
+    // Into the button from its border, so the move is a move even where an earlier run
+    // left the pointer.
+    m_mouse.MouseMove(button->ClientToScreen(wxPoint(1, 1)));
+    ASSERT_TRUE(WaitForImage(button, NORMAL_TAG));
     m_mouse.MouseMove(button->ClientToScreen(wxPoint(20, 10)));
     ASSERT_TRUE(WaitForImage(button, HOVER_TAG));
     m_mouse.MouseDown();

@@ -1,4 +1,4 @@
-#include "controls/CalendarDate.h"
+#include "platform/CalendarDate.h"
 
 #include "calendar/CLunarDay.h"
 #include "calendar/GregorianDate.h"

@@ -34,6 +34,9 @@ protected:
     {
         m_page = new CInfoDlg2(m_host);
         ASSERT_TRUE(m_page->CreatePage());
+        // These tests are about the skin and the window: the web view stays hidden, so no
+        // web engine starts (InfoPageBrowserTest has the web view's own tests).
+        m_page->FindWindow(CInfoDlg2::IDC_BROWSER)->Hide();
         ASSERT_TRUE(ShowAndWait(m_page, "page3.bmp"));
     }
 
@@ -90,6 +93,8 @@ TEST_F(InfoPageTest, TabsShareTheirEdgesWithTheRightHandTab)
         {{400, 319}, 1},
         {{400, 320}, std::nullopt},
     };
+    // The third tab reaches past the page's right edge, where no press lands.
+    EXPECT_EQ(CSkinPage::TabAt(wxPoint(548, 300)), 3);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "press at (" << c.press.x << ", " << c.press.y << ")");
@@ -145,7 +150,7 @@ TEST_F(InfoPageTest, ButtonsSendTheirCommandsAtThePress)
         {"bucancel.bmp", {false}, {}},
         {"buclose.bmp", {false}, {}}, // the close mark is a second cancel button
         {"buhome.bmp", {}, {"http://vendor.test/"}},
-        {"refresh.bmp", {}, {}}, // loads the daily page once the page shows one
+        {"refresh.bmp", {}, {}}, // asks the web view for the vendor's daily page
     };
     for (const Case& c : cases)
     {
@@ -191,17 +196,7 @@ TEST_F(PageTest, InfoPageFailsOnceOnEachMissingSkinFile)
                              "refresh.bmp"})
     {
         SCOPED_TRACE(file);
-        const std::string broken = std::string("broken-") + file;
-        m_install.CopySkin(SKIN, broken);
-        m_install.RemoveSkinFile(broken, file);
-        m_host.skin = broken;
-        m_host.skinFailures = 0;
-
-        CInfoDlg2* page = new CInfoDlg2(m_host);
-        EXPECT_FALSE(page->CreatePage());
-        EXPECT_EQ(m_host.skinFailures, 1);
-        EXPECT_EQ(page->GetTitle(), "");
-        page->Destroy();
-        FlushEvents();
+        UseSkinWithout(file);
+        ExpectSkinFailsOnce<CInfoDlg2>();
     }
 }

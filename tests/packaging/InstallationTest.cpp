@@ -104,10 +104,11 @@ TEST_F(Installation, MenuEntryStartsTheProgramInItsDataFolderWithItsSkin)
     const auto keys = DesktopEntryKeys(m_prefix / "share/applications/tikora.desktop");
     const RunningProgram program(keys.at("Exec"), keys.at("Path"));
 
-    // A skin that cannot be read ends in a message box, not in the 546 x 392 page.
+    // A skin that cannot be read ends in a message box, not in the 546 x 392 page. The
+    // page first grows to its size in its opening animation.
     std::string size;
-    EXPECT_TRUE(WaitFor([&] { return !(size = PageSize(program.Pid(), m_sandbox.Root().Path())).empty(); }, 20000));
-    EXPECT_EQ(size, "546x392");
+    const auto fullSize = [&] { return (size = PageSize(program.Pid(), m_sandbox.Root().Path())) == "546x392"; };
+    EXPECT_TRUE(WaitFor(fullSize, 20000)) << "last seen: " << size;
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(program.Pid()) + "/cwd"), m_prefix / "share/tikora");
 }
 } // namespace

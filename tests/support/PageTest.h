@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 // What a page test stands on: a copy of the program's data as the current directory
@@ -38,8 +39,34 @@ protected:
         });
     }
 
+    // A copy of the skin in which one file is missing or, given a text, holds that text;
+    // the host's skin from then on.
+    void UseSkinWithout(const std::string& file, const char* text = nullptr)
+    {
+        const std::string broken = "broken-" + std::to_string(++m_nBrokenSkins);
+        m_install.CopySkin(SKIN, broken);
+        m_install.RemoveSkinFile(broken, file);
+        if (text)
+            std::ofstream(m_install.SkinFolder(broken) + "/" + file) << text;
+        m_host.skin = broken;
+    }
+
+    // A page of the host's skin fails its creation through one skin failure, before it
+    // gets its title.
+    template <typename Page> void ExpectSkinFailsOnce()
+    {
+        m_host.skinFailures = 0;
+        Page* page = new Page(m_host);
+        EXPECT_FALSE(page->CreatePage());
+        EXPECT_EQ(m_host.skinFailures, 1);
+        EXPECT_EQ(page->GetTitle(), "");
+        page->Destroy();
+        FlushEvents();
+    }
+
     TempInstallation m_install;
     CurrentDirectory m_currentDirectory{m_install.DataFolder()};
     FakePageHost m_host;
     FakeShell m_shell;
+    int m_nBrokenSkins = 0;
 };

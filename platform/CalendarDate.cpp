@@ -1,4 +1,4 @@
-#include "controls/CalendarDate.h"
+#include "platform/CalendarDate.h"
 
 namespace
 {
