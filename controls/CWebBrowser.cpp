@@ -1,28 +1,14 @@
 #include "controls/CWebBrowser.h"
 
 #include "controls/BrowserAddress.h"
+#include "controls/WebEngine.h"
 
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBrowser, wxPanel);
-
-namespace
-{
-// The pages shown here are GBK files written by other programs, and many declare no
-// character set; WebKit would read those as Latin-1.
-constexpr const char* UNDECLARED_PAGE_CHARSET = "GBK";
-
-void ReadUndeclaredPagesAsGbk(const wxWebView& view)
-{
-    auto* native = static_cast<WebKitWebView*>(view.GetNativeBackend());
-    webkit_settings_set_default_charset(webkit_web_view_get_settings(native),
-                                        UNDECLARED_PAGE_CHARSET);
-}
-} // namespace
 
 CWebBrowser::~CWebBrowser()
 {
@@ -39,7 +25,7 @@ bool CWebBrowser::Create(const wxRect& rect, wxWindow* parent, int id)
 bool CWebBrowser::CreateView()
 {
     wxASSERT_MSG(m_view == nullptr && m_nMapHandler == 0, "the browser already has its view");
-    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+    if (!WebEngine::IsInstalled())
         return false;
     // Creating a web view starts the engine's helper processes and a first load, so it
     // waits for the panel to be mapped: GTK maps a widget when it and every window above
@@ -60,11 +46,9 @@ void CWebBrowser::OnFirstMap(void* widget, CWebBrowser* browser)
 
 void CWebBrowser::MakeView()
 {
-    m_view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, GetClientSize(),
-                            wxWebViewBackendWebKit, wxBORDER_NONE);
+    m_view = WebEngine::MakeView(this);
     if (m_view == nullptr)
-        return;
-    ReadUndeclaredPagesAsGbk(*m_view);
+        return; // the panel stays empty, and a page asked for stays kept
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_view, wxSizerFlags(1).Expand());

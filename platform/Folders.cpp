@@ -13,12 +13,15 @@ constexpr const char* WINDOWS_DIR_OVERRIDE = "TIKORA_WINDOWS_DIR";
 constexpr const char* SYSTEM_DIR_OVERRIDE = "TIKORA_SYSTEM_DIR";
 constexpr const char* TEMP_DIR_OVERRIDE = "TIKORA_TEMP_DIR";
 constexpr const char* FAVORITES_DIR_OVERRIDE = "TIKORA_FAVORITES_DIR";
+constexpr const char* MODULE_DIR_OVERRIDE = "TIKORA_MODULE_DIR";
 
 constexpr const char* PROGRAM_FOLDER = "tikora";       // below the XDG base folders
 constexpr const char* MESSAGE_FOLDER = "TMsg";
 constexpr const char* FAVORITES_FOLDER = "Favorites"; // below the home folder
 constexpr const char* SELF_EXE = "/proc/self/exe";
 constexpr const char* SKIN_FOLDER = "tskin/"; // in the current directory
+// From an installed program's folder to its modules' folder, as the build installs them.
+constexpr const char* INSTALLED_MODULES = TIKORA_INSTALLED_MODULES;
 
 // An environment variable that is set and not empty.
 const char* Variable(const char* name)
@@ -118,5 +121,14 @@ std::string OwnExecutable()
             return std::string(buffer.data(), static_cast<std::size_t>(length));
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::vector<std::string> ModuleFolders()
+{
+    if (const char* value = Variable(MODULE_DIR_OVERRIDE))
+        return {WithoutClosingSlash(value)};
+    const std::string program = OwnExecutable();
+    const std::string programFolder = program.substr(0, program.rfind('/'));
+    return {programFolder, programFolder + "/" + INSTALLED_MODULES};
 }
 } // namespace Folders

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where the system's folders are on Linux. Each answer comes from one function here,
 // and each folder can be moved by an environment variable, which keeps tests and
@@ -33,4 +34,10 @@ std::string SkinFolder();
 
 // The absolute path of the running program, from /proc/self/exe.
 std::string OwnExecutable();
+
+// Where the program looks for its loadable modules, in this order: TIKORA_MODULE_DIR
+// alone when it is set; else the program's own folder (a build tree) and the modules'
+// folder of an installation, <prefix>/lib.../tikora beside the program's <prefix>/bin.
+// No closing '/'.
+std::vector<std::string> ModuleFolders();
 } // namespace Folders

@@ -9,8 +9,8 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 
-#include <wx/gtk/webview_webkit.h>
 #include <wx/webview.h>
 
 #include <arpa/inet.h>
@@ -101,32 +101,13 @@ private:
     int m_nPort = 0;
 };
 
-// The web engine cannot be had while it lives: the toolkit's WebKit factory says so.
+// The web engine cannot be had while it lives: the program's module folder holds no
+// engine module.
 class WebEngineUnavailable
 {
-public:
-    WebEngineUnavailable()
-    {
-        wxWebView::RegisterFactory(wxWebViewBackendWebKit, wxSharedPtr<wxWebViewFactory>(new Unavailable));
-    }
-    ~WebEngineUnavailable()
-    {
-        wxWebView::RegisterFactory(wxWebViewBackendWebKit,
-                                   wxSharedPtr<wxWebViewFactory>(new wxWebViewFactoryWebKit));
-    }
-
 private:
-    class Unavailable : public wxWebViewFactory
-    {
-    public:
-        wxWebView* Create() override { return nullptr; }
-        wxWebView* Create(wxWindow*, wxWindowID, const wxString&, const wxPoint&, const wxSize&, long,
-                          const wxString&) override
-        {
-            return nullptr;
-        }
-        bool IsAvailable() override { return false; }
-    };
+    TempFolder m_emptyFolder;
+    ScopedEnv m_moduleFolder{"TIKORA_MODULE_DIR", m_emptyFolder.Path().c_str()};
 };
 
 std::string Repeat(const std::string& text, int times)

@@ -2,6 +2,7 @@
 // holds the one test of that, so that no earlier test's engine runs in its process.
 
 #include "controls/CWebBrowser.h"
+#include "tests/support/EngineProcesses.h"
 #include "tests/support/WaitFor.h"
 
 #include "TempFolder.h"
@@ -14,77 +15,19 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The engine's helper processes (WebKitWebProcess, WebKitNetworkProcess) name themselves
-// with this prefix, truncated to the kernel's 15 characters.
-constexpr const char* ENGINE_PROCESS_PREFIX = "WebKit";
-
 // Long enough for the engine's helpers to start had the engine been asked to run: they
 // are there within a few tenths of a second of a view's creation.
 constexpr int ENGINE_START_MS = 2000;
 
-struct ProcessEntry
-{
-    pid_t parent;
-    std::string name;
-};
-
-// Every process of the machine by its id: its parent and its name, from /proc/<id>/stat.
-std::map<pid_t, ProcessEntry> Processes()
-{
-    std::map<pid_t, ProcessEntry> processes;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
-    {
-        const std::string id = entry.path().filename();
-        if (!std::all_of(id.begin(), id.end(), ::isdigit))
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // "<id> (<name>) <state> <parent> ...": the name may hold spaces and parentheses.
-        const auto open = line.find('(');
-        const auto close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos)
-            continue; // the process ended while we looked
-        std::istringstream rest(line.substr(close + 1));
-        std::string state;
-        pid_t parent = 0;
-        rest >> state >> parent;
-        processes[std::stoi(id)] = {parent, line.substr(open + 1, close - open - 1)};
-    }
-    return processes;
-}
-
-// The names of the web engine's helper processes below this one.
 std::vector<std::string> EngineHelpers()
 {
-    const std::map<pid_t, ProcessEntry> processes = Processes();
-    std::vector<std::string> helpers;
-    for (const auto& [id, process] : processes)
-    {
-        if (process.name.rfind(ENGINE_PROCESS_PREFIX, 0) != 0)
-            continue;
-        for (pid_t above = process.parent; above > 1 && processes.count(above); above = processes.at(above).parent)
-        {
-            if (above == getpid())
-            {
-                helpers.push_back(process.name);
-                break;
-            }
-        }
-    }
-    return helpers;
+    return EngineHelpersOf(getpid());
 }
 
 TEST(WebBrowserStartTest, EngineStartsWhenTheBrowserFirstAppearsWithTheLastPageAskedFor)

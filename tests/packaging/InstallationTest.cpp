@@ -2,7 +2,9 @@
 // its menu entry starts it.
 
 #include "FolderSandbox.h"
+#include "ScopedEnv.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/EngineProcesses.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/WaitFor.h"
 
@@ -15,7 +17,7 @@
 #include <vector>
 
 #ifndef TIKORA_BUILD_DIR
-#error "the build defines TIKORA_BUILD_DIR and CMAKE_COMMAND_PATH"
+#error "the build defines TIKORA_BUILD_DIR, CMAKE_COMMAND_PATH and TIKORA_MODULE_DESTINATION"
 #endif
 
 namespace
@@ -39,13 +41,18 @@ std::map<std::string, std::string> DesktopEntryKeys(const fs::path& file)
     return keys;
 }
 
-// The size ("546x392") of the first visible window of a process titled "Tikora"; empty
-// while there is none.
-std::string PageSize(pid_t pid, const fs::path& folder)
+// The first visible window of a process titled "Tikora"; empty while there is none.
+std::string PageWindow(pid_t pid, const fs::path& folder)
 {
     const ProcessResult search = RunProcess(
         "/usr/bin/xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^Tikora$"}, folder);
-    const std::string window = search.out.substr(0, search.out.find('\n'));
+    return search.out.substr(0, search.out.find('\n'));
+}
+
+// The size ("546x392") of that window; empty while there is none.
+std::string PageSize(pid_t pid, const fs::path& folder)
+{
+    const std::string window = PageWindow(pid, folder);
     if (window.empty())
         return {};
     const ProcessResult geometry = RunProcess("/usr/bin/xdotool", {"getwindowgeometry", "--shell", window}, folder);
@@ -87,6 +94,7 @@ TEST_F(Installation, PutsProgramsDataIconsManualAndMenuEntryBelowThePrefix)
         "share/icons/hicolor/48x48/apps/tikora.png",
         "share/icons/hicolor/scalable/apps/tikora.svg",
         "share/man/man1/tikora-lunar.1.gz",
+        TIKORA_MODULE_DESTINATION "/tikora-webengine.so",
     };
     for (const std::string& file : files)
         EXPECT_TRUE(fs::is_regular_file(m_prefix / file)) << file;
@@ -110,5 +118,26 @@ TEST_F(Installation, MenuEntryStartsTheProgramInItsDataFolderWithItsSkin)
     const auto fullSize = [&] { return (size = PageSize(program.Pid(), m_sandbox.Root().Path())) == "546x392"; };
     EXPECT_TRUE(WaitFor(fullSize, 20000)) << "last seen: " << size;
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(program.Pid()) + "/cwd"), m_prefix / "share/tikora");
+}
+
+// The installed program finds its web engine in the installation, and starts it only when
+// the info page first opens: until then no engine helper process runs.
+TEST_F(Installation, ProgramStartsTheInstalledWebEngineWhenTheInfoPageOpens)
+{
+    const ScopedEnv installedModules("TIKORA_MODULE_DIR", nullptr);
+    const auto keys = DesktopEntryKeys(m_prefix / "share/applications/tikora.desktop");
+    const RunningProgram program(keys.at("Exec"), keys.at("Path"));
+    const fs::path folder = m_sandbox.Root().Path();
+    ASSERT_TRUE(WaitFor([&] { return PageSize(program.Pid(), folder) == "546x392"; }, 20000));
+    const auto helpers = [&] { return EngineHelpersOf(program.Pid()); };
+    EXPECT_FALSE(WaitFor([&] { return !helpers().empty(); }, 2000))
+        << "helpers before the info page opened: " << ::testing::PrintToString(helpers());
+
+    // The clock page's tab 资讯.
+    const ProcessResult click = RunProcess(
+        "/usr/bin/xdotool", {"mousemove", "--window", PageWindow(program.Pid(), folder), "450", "305", "click", "1"},
+        folder);
+    ASSERT_EQ(click.exitStatus, 0) << click.err;
+    EXPECT_TRUE(WaitFor([&] { return !helpers().empty(); }, 20000)) << "no engine helper after the info page opened";
 }
 } // namespace

@@ -109,4 +109,17 @@ TEST_F(FoldersTest, OwnExecutableIsThisTestProgram)
     ASSERT_EQ(stat(self.c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR);
 }
+
+TEST_F(FoldersTest, ModulesAreBesideTheProgramThenInTheInstallationsLibraryFolder)
+{
+    const std::filesystem::path self = Folders::OwnExecutable();
+    {
+        const ScopedEnv unset("TIKORA_MODULE_DIR", nullptr);
+        const std::string programFolder = self.parent_path().string();
+        EXPECT_EQ(Folders::ModuleFolders(),
+                  (std::vector<std::string>{programFolder, programFolder + "/" + TIKORA_INSTALLED_MODULES}));
+    }
+    const ScopedEnv moved("TIKORA_MODULE_DIR", "/opt/modules/");
+    EXPECT_EQ(Folders::ModuleFolders(), std::vector<std::string>{"/opt/modules"}) << "the override alone";
+}
 } // namespace

@@ -49,6 +49,9 @@ int main(int argc, char** argv)
 {
     // The program draws and places a borderless window itself, which needs X11.
     setenv("GDK_BACKEND", "x11", 1);
+    // The web engine module is beside build/tikora, not beside the test binaries; a test
+    // run may point elsewhere.
+    setenv("TIKORA_MODULE_DIR", TIKORA_BUILD_DIR, 0);
     ::testing::InitGoogleTest(&argc, argv);
 
     if (!getenv("DISPLAY"))
