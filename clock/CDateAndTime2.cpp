@@ -33,8 +33,8 @@ constexpr int OPENING_DIVISOR = 20;
 constexpr int OPENING_STEP_MS = 10;
 constexpr int TIMER_OPENING = CDateAndTime2::TIMER_CLOCK + 1;
 
-// Shared by the whole program: the first paint of a clock page plays the opening; the
-// lunar text last repainted for; what the next command 6025 sends.
+// Shared by the whole program: whether a clock page has yet to play the opening at its
+// first paint; the lunar text last repainted for; what the next command 6025 sends.
 bool s_bFirstPaint = true;
 std::string s_strLastLunarText;
 bool s_bDisplayFlag = true;
@@ -97,7 +97,7 @@ CDateAndTime2::~CDateAndTime2() = default;
 
 bool CDateAndTime2::OnInitDialog()
 {
-    CreateTemplateControls();
+    m_calendar = new DEzezaVid(GetSurface(), IDC_CALENDAR, CALENDAR.ToWx());
     m_font = SkinFonts::Font(SkinFonts::HEI, TEXT_FONT_PIXELS);
     if (!LoadSkin())
         return false;
@@ -117,7 +117,7 @@ bool CDateAndTime2::OnInitDialog()
     return true;
 }
 
-void CDateAndTime2::CreateTemplateControls()
+void CDateAndTime2::CreateHiddenPickers()
 {
     m_timeCtrl = new wxTimePickerCtrl(GetSurface(), IDC_TIME, wxDefaultDateTime, TIME_PICKER_RECT.GetPosition(),
                                       TIME_PICKER_RECT.GetSize());
@@ -125,7 +125,6 @@ void CDateAndTime2::CreateTemplateControls()
                                       DATE_PICKER_RECT.GetSize());
     m_timeCtrl->Hide();
     m_dateCtrl->Hide();
-    m_calendar = new DEzezaVid(GetSurface(), IDC_CALENDAR, CALENDAR.ToWx());
 }
 
 bool CDateAndTime2::LoadSkin()
@@ -149,13 +148,22 @@ void CDateAndTime2::ComposeLunarText(int year, int month, int day)
     s_strLastLunarText = m_strLunarText;
 }
 
-void CDateAndTime2::Paint(wxDC& dc)
+bool CDateAndTime2::Show(bool show)
 {
-    if (s_bFirstPaint)
+    // The first paint plays the opening. It starts as the page is shown, right before
+    // that paint: started in the paint, its first step would reach the screen a frame
+    // later (GTK resizes a window in the next frame), after a paint of the whole page
+    // that nobody sees.
+    if (show && s_bFirstPaint)
     {
-        s_bFirstPaint = false; // the paints of the opening itself do not start it again
+        s_bFirstPaint = false;
         StartOpening();
     }
+    return CSkinPage::Show(show);
+}
+
+void CDateAndTime2::Paint(wxDC& dc)
+{
     DrawBackground(dc);
     if (IsOpening())
         return; // the opening shows the picture alone
@@ -204,6 +212,11 @@ void CDateAndTime2::StepMonth(int delta)
 
 void CDateAndTime2::OnTimer(wxTimerEvent& event)
 {
+    // The pickers are never shown and only ever written, so they are made at the first
+    // tick instead of with the window: made before the first paint (they are the
+    // toolkit's first text entry and spin button) they would delay it by a fifth.
+    if (m_timeCtrl == nullptr)
+        CreateHiddenPickers();
     const LocalTime now = CurrentClock().Now();
     m_timeCtrl->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(now.day),
                                     static_cast<wxDateTime::Month>(now.month - 1), now.year,

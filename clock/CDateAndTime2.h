@@ -68,8 +68,10 @@ public:
     int32_t GetShowYear() const { return m_nShowYear; }
     int16_t GetShowMonth() const { return m_nShowMonth; }
     DEzezaVid* GetCalendar() const { return m_calendar; }
-    // Whether the opening animation (once per process, at the page's first paint) runs.
+    // Whether the opening animation (once per process, from the page's first paint) runs.
     bool IsOpening() const { return m_nOpeningStep > 0; }
+
+    bool Show(bool show = true) override;
 
 protected:
     bool OnInitDialog() override;
@@ -77,7 +79,7 @@ protected:
     void OnPagePress(const wxPoint& point) override;
 
 private:
-    void CreateTemplateControls();
+    void CreateHiddenPickers();
     bool LoadSkin();
 
     void OnTimer(wxTimerEvent& event);

@@ -15,12 +15,18 @@ constexpr int HOVER_BORDER = 5;
 constexpr int HAND_HOTSPOT_X = 5;
 constexpr int HAND_HOTSPOT_Y = 0;
 
-wxCursor LoadHandCursor()
+// Made from its picture once for all the buttons of the program (the pages make eleven
+// at start-up). Never destroyed: a static cursor would be, after the toolkit has closed
+// the display it belongs to.
+const wxCursor& HandCursor()
 {
-    wxImage image(hand_cursor_xpm);
-    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, HAND_HOTSPOT_X);
-    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, HAND_HOTSPOT_Y);
-    return wxCursor(image);
+    static const wxCursor* const hand = [] {
+        wxImage image(hand_cursor_xpm);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, HAND_HOTSPOT_X);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, HAND_HOTSPOT_Y);
+        return new wxCursor(image);
+    }();
+    return *hand;
 }
 
 bool LoadInto(wxBitmap& bitmap, const std::string& path)
@@ -42,7 +48,7 @@ bool CSkinButton::CreateFromFiles(const wxString& text, long style, const wxRect
     if (!Create(parent, id, rect.GetPosition(), rect.GetSize(), style | wxBORDER_NONE))
         return false;
     SetLabel(text);
-    m_cursorHand = LoadHandCursor();
+    m_cursorHand = HandCursor();
 
     Bind(wxEVT_LEFT_DOWN, &CSkinButton::OnLButtonDown, this);
     Bind(wxEVT_LEFT_UP, &CSkinButton::OnLButtonUp, this);

@@ -111,7 +111,6 @@ TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
 TEST_F(ClockPageTest, ATickRepaintsTheClockAlone)
 {
     Open(MakeLocalTime(2002, 6, 10, 9, 5, 7));
-    FlushEvents();
     const wxRect clock = CDateAndTime2::CLOCK_STRIP.ToWx().Union(CDateAndTime2::CLOCK_CELLS.ToWx());
     std::vector<wxRect> surfacePaints;
     int otherPaints = 0;
@@ -119,6 +118,18 @@ TEST_F(ClockPageTest, ATickRepaintsTheClockAlone)
         surfacePaints.push_back(m_page->GetSurface()->GetUpdateRegion().GetBox());
         event.Skip();
     });
+    // The window's last size from the opening may still come back from the X server and
+    // repaint it whole: the ticks are watched once a second and a half passed without that.
+    const auto paintedBeyondTheClock = [&] {
+        return std::any_of(surfacePaints.begin(), surfacePaints.end(),
+                           [&](const wxRect& painted) { return !clock.Contains(painted); });
+    };
+    for (int settling = 0; settling < 5 && (settling == 0 || paintedBeyondTheClock()); ++settling)
+    {
+        surfacePaints.clear();
+        WaitFor([] { return false; }, 1500);
+    }
+    surfacePaints.clear();
     std::vector<wxWindow*> others{m_page->GetCalendar()};
     for (wxWindow* child : m_page->GetCalendar()->GetChildren())
         others.push_back(child);
