@@ -1,8 +1,9 @@
-// Times a program from its start to its first paint, as the screen shows it: starts the
-// program and watches one screen pixel until it has the colour the first paint gives it.
-// Usage: first-paint-probe X Y RRGGBB program [arguments...]
-// Prints the milliseconds; exit status 1 when the colour did not come within 20 s. The
-// program is ended by its process id afterwards.
+// Times a program from its start to what its paints put on the screen: starts the
+// program and watches screen pixels until each has the colour it waits for.
+// Usage: first-paint-probe X,Y,RRGGBB [X,Y,RRGGBB...] -- program [arguments...]
+// Prints, for each pixel in order, the milliseconds until it first had its colour, on one
+// line; exit status 1 when a colour did not come within 20 s. The program is ended by
+// its process id afterwards.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -11,15 +12,34 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
-constexpr auto POLL_INTERVAL = std::chrono::milliseconds(1);
+constexpr auto POLL_INTERVAL = std::chrono::microseconds(500);
 constexpr auto GIVE_UP_AFTER = std::chrono::seconds(20);
+
+struct WatchedPixel
+{
+    int x = 0;
+    int y = 0;
+    unsigned long colour = 0;
+    double shownAfterMs = -1; // not yet
+};
+
+bool ParsePixel(const char* text, WatchedPixel& pixel)
+{
+    unsigned int colour = 0;
+    if (std::sscanf(text, "%d,%d,%x", &pixel.x, &pixel.y, &colour) != 3)
+        return false;
+    pixel.colour = colour;
+    return true;
+}
 
 unsigned long PixelAt(Display* display, int x, int y)
 {
@@ -34,14 +54,21 @@ unsigned long PixelAt(Display* display, int x, int y)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5)
+    std::vector<WatchedPixel> pixels;
+    int arg = 1;
+    for (; arg < argc && std::strcmp(argv[arg], "--") != 0; ++arg)
     {
-        std::fprintf(stderr, "usage: %s X Y RRGGBB program [arguments...]\n", argv[0]);
+        WatchedPixel pixel;
+        if (!ParsePixel(argv[arg], pixel))
+            break;
+        pixels.push_back(pixel);
+    }
+    if (pixels.empty() || arg + 1 >= argc || std::strcmp(argv[arg], "--") != 0)
+    {
+        std::fprintf(stderr, "usage: %s X,Y,RRGGBB [X,Y,RRGGBB...] -- program [arguments...]\n", argv[0]);
         return 2;
     }
-    const int x = std::atoi(argv[1]);
-    const int y = std::atoi(argv[2]);
-    const unsigned long wanted = std::stoul(argv[3], nullptr, 16);
+    char** program = argv + arg + 1;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
     {
@@ -53,25 +80,30 @@ int main(int argc, char** argv)
     const pid_t pid = fork();
     if (pid == 0)
     {
-        execvp(argv[4], argv + 4);
+        execvp(program[0], program);
         _exit(127);
     }
-    bool painted = false;
-    while (std::chrono::steady_clock::now() - start < GIVE_UP_AFTER)
+    size_t shown = 0;
+    while (shown < pixels.size() && std::chrono::steady_clock::now() - start < GIVE_UP_AFTER)
     {
-        if (PixelAt(display, x, y) == wanted)
+        const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (WatchedPixel& pixel : pixels)
         {
-            painted = true;
-            break;
+            if (pixel.shownAfterMs < 0 && PixelAt(display, pixel.x, pixel.y) == pixel.colour)
+            {
+                pixel.shownAfterMs = elapsed;
+                ++shown;
+            }
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    if (!painted)
+    if (shown < pixels.size())
         return 1;
-    std::printf("%.1f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        std::printf(i == 0 ? "%.1f" : " %.1f", pixels[i].shownAfterMs);
+    std::printf("\n");
     return 0;
 }
