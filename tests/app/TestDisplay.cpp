@@ -47,32 +47,32 @@ TestDisplay::~TestDisplay()
     XCloseDisplay(m_display); // its windows go with the connection
 }
 
-unsigned long TestDisplay::CreateWindow(const WindowSpec& spec)
+unsigned long TestDisplay::CreateWindow(const WindowShape& shape)
 {
     const Window root = DefaultRootWindow(m_display);
     Window parent = root;
-    if (spec.underFrame)
+    if (shape.underFrame)
     {
-        parent = XCreateSimpleWindow(m_display, root, spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height, 0,
+        parent = XCreateSimpleWindow(m_display, root, shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height, 0,
                                      0, 0);
-        if (spec.mapped)
+        if (shape.mapped)
             XMapRaised(m_display, parent);
     }
-    const Window window = XCreateSimpleWindow(m_display, parent, spec.underFrame ? 0 : spec.rect.x,
-                                              spec.underFrame ? 0 : spec.rect.y, spec.rect.width, spec.rect.height, 0,
+    const Window window = XCreateSimpleWindow(m_display, parent, shape.underFrame ? 0 : shape.rect.x,
+                                              shape.underFrame ? 0 : shape.rect.y, shape.rect.width, shape.rect.height, 0,
                                               0, 0xFFFFFF);
-    if (spec.wmName)
-        SetText(m_display, window, XA_WM_NAME, XA_STRING, spec.wmName);
-    if (spec.netWmName)
+    if (shape.wmName)
+        SetText(m_display, window, XA_WM_NAME, XA_STRING, shape.wmName);
+    if (shape.netWmName)
         SetText(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False),
-                XInternAtom(m_display, "UTF8_STRING", False), spec.netWmName);
-    if (spec.pid)
+                XInternAtom(m_display, "UTF8_STRING", False), shape.netWmName);
+    if (shape.pid)
     {
-        const long pid = static_cast<long>(spec.pid);
+        const long pid = static_cast<long>(shape.pid);
         XChangeProperty(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
     }
-    if (spec.mapped)
+    if (shape.mapped)
         XMapRaised(m_display, window);
     XSync(m_display, False);
     return window;

@@ -16,7 +16,7 @@ public:
     TestDisplay(const TestDisplay&) = delete;
     TestDisplay& operator=(const TestDisplay&) = delete;
 
-    struct WindowSpec
+    struct WindowShape
     {
         const char* wmName = nullptr;     // WM_NAME, Latin-1; nullptr: none
         const char* netWmName = nullptr;  // _NET_WM_NAME, UTF-8; nullptr: none
@@ -26,9 +26,9 @@ public:
         wxRect rect = wxRect(0, 0, 50, 50);
     };
 
-    // A top-level window of another program, as the spec describes it; mapped windows
+    // A top-level window of another program, as the shape describes it; mapped windows
     // are raised above every other.
-    unsigned long CreateWindow(const WindowSpec& spec);
+    unsigned long CreateWindow(const WindowShape& shape);
 
     // Where a window is on the screen.
     wxRect ScreenRect(unsigned long window) const;

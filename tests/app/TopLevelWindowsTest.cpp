@@ -14,7 +14,7 @@ TEST(TopLevelWindows, FindsTheTitleOfAnotherProcessOnly)
     struct Case
     {
         const char* what;
-        TestDisplay::WindowSpec window;
+        TestDisplay::WindowShape window;
         bool found;
     };
     const Case cases[] = {
