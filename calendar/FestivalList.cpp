@@ -1,6 +1,7 @@
 #include "calendar/FestivalList.h"
 
 #include "calendar/CLunarDay.h"
+#include "platform/Folders.h"
 
 #include <array>
 #include <charconv>
@@ -9,7 +10,7 @@
 
 namespace
 {
-constexpr const char* FESTIVAL_FILE = "./Feast.txt";
+constexpr const char* FESTIVAL_FILE = "Feast.txt";
 constexpr std::string_view COMMENT = "//";
 constexpr char SEPARATOR = ',';
 constexpr std::size_t FIELD_COUNT = 5;
@@ -169,6 +170,6 @@ FestivalMatch FestivalList::Match(const CLunarDay& day) const
 const FestivalList& LoadFestivalList()
 {
     if (!g_bFestivalsLoaded)
-        g_bFestivalsLoaded = g_festivals.LoadFile(FESTIVAL_FILE);
+        g_bFestivalsLoaded = g_festivals.LoadFile(Folders::UserDataFile(FESTIVAL_FILE));
     return g_festivals;
 }

@@ -62,7 +62,8 @@ private:
     std::vector<MatchKey> m_keys; // one per entry, in the same order
 };
 
-// The process-wide table of "./Feast.txt" in the current directory. Loaded at the first
+// The process-wide table of "Feast.txt": the user's own copy in the settings folder, else
+// the one in the current directory (Folders::UserDataFile). Loaded at the first
 // call that can open the file and never again, so edits count from the next start;
 // while the file is missing every call tries again.
 const FestivalList& LoadFestivalList();

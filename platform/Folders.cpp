@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -107,6 +108,15 @@ std::string FavoritesFolder()
 std::string SkinFolder()
 {
     return SKIN_FOLDER;
+}
+
+std::string UserDataFile(const std::string& name)
+{
+    const std::string usersCopy = WindowsDirectory() + "/" + name;
+    struct stat status{};
+    if (stat(usersCopy.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return usersCopy;
+    return "./" + name;
 }
 
 std::string OwnExecutable()

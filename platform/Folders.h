@@ -32,6 +32,11 @@ std::string FavoritesFolder();
 // closing '/'): a skin's files are SkinFolder() + skin name + "/" + file name.
 std::string SkinFolder();
 
+// A data file of the installation that the user may replace with a copy of their own
+// ("Feast.txt"): the copy in WindowsDirectory() when it exists, because an installed
+// data folder is read-only; else the file in the current directory, "./" + name.
+std::string UserDataFile(const std::string& name);
+
 // The absolute path of the running program, from /proc/self/exe.
 std::string OwnExecutable();
 

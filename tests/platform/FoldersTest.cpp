@@ -100,6 +100,16 @@ TEST_F(FoldersTest, FavoritesIsCreatedWhenFirstNeeded)
     }
 }
 
+TEST_F(FoldersTest, UserDataFileIsTheUsersCopyWhenItExists)
+{
+    const ScopedEnv settings("TIKORA_WINDOWS_DIR", m_home.PathOf("settings").c_str());
+    EXPECT_EQ(Folders::UserDataFile("Feast.txt"), "./Feast.txt") << "no settings folder yet";
+    m_home.Write("settings/Feast.txt/inner", "a folder of that name is no copy");
+    EXPECT_EQ(Folders::UserDataFile("Feast.txt"), "./Feast.txt");
+    m_home.Write("settings/Holidays.txt", "");
+    EXPECT_EQ(Folders::UserDataFile("Holidays.txt"), m_home.PathOf("settings/Holidays.txt"));
+}
+
 TEST_F(FoldersTest, OwnExecutableIsThisTestProgram)
 {
     const std::string self = Folders::OwnExecutable();
