@@ -61,7 +61,7 @@ constexpr std::array<int, LUNAR_YEAR_COUNT> YEAR_DAYS = [] {
 
 // Days from lunar 1900-01-01 to the first day of every lunar year, index = year - 1900,
 // and to the day after the last one: a conversion finds its year by a binary search
-// instead of walking up to 150 years.
+// instead of walking up to 201 years.
 constexpr std::array<int, LUNAR_YEAR_COUNT + 1> YEAR_STARTS = [] {
     std::array<int, LUNAR_YEAR_COUNT + 1> starts{};
     for (std::size_t i = 0; i < YEAR_DAYS.size(); ++i)

@@ -12,9 +12,9 @@
 class CLunarDay
 {
 public:
-    // The days the lunar year table covers: lunar 1900-01-01 to the last day of 2049.
+    // The days the lunar year table covers: lunar 1900-01-01 to the last day of 2100.
     static constexpr GregorianDate FIRST_SUPPORTED_DATE{1900, 1, 31};
-    static constexpr GregorianDate LAST_SUPPORTED_DATE{2050, 1, 22};
+    static constexpr GregorianDate LAST_SUPPORTED_DATE{2101, 1, 28};
 
     // Gregorian date, month and day 1-based. An impossible date, or one outside the
     // supported range, keeps only these three numbers: every other field stays
@@ -24,7 +24,7 @@ public:
     bool IsSupported() const { return m_bSupported; }
     static bool Supports(const GregorianDate& date);
 
-    // Readings of LUNAR_INFO, for lunar years 1900..2049.
+    // Readings of LUNAR_INFO, for lunar years 1900..2100.
     static int LunarYearDays(int lunarYear);
     static int LeapMonth(int lunarYear);         // 0 = no leap month
     static int LeapMonthDays(int lunarYear);     // 0, 29 or 30

@@ -58,8 +58,10 @@ TEST(CLunarDay, ConvertsTheBoundariesOfYearsAndMonths)
         {1976, 1, 31, {1976, 1, 1, 0}, "丙辰", "庚寅", "壬午", "龙", "初一"},
         {2024, 2, 10, {2024, 1, 1, 0}, "甲辰", "丙寅", "甲辰", "龙", "初一"},
         {2025, 1, 29, {2025, 1, 1, 0}, "乙巳", "戊寅", "戊戌", "蛇", "初一"},
-        // the last supported day
+        // the last day of lunar 2049, and the new year's day and last day of 2100
         {2050, 1, 22, {2049, 12, 29, 0}, "己巳", "丁丑", "壬寅", "蛇", "廿九"},
+        {2100, 2, 9, {2100, 1, 1, 0}, "庚申", "戊寅", "壬午", "猴", "初一"},
+        {2101, 1, 28, {2100, 12, 29, 0}, "庚申", "己丑", "乙亥", "猴", "廿九"},
     };
     for (const ConversionCase& c : cases)
     {
@@ -105,6 +107,47 @@ TEST(CLunarDay, AgreesWithPublishedNewYearsAndLeapMonths)
         EXPECT_EQ(day.m_lunar.month, c.lunarMonth);
         EXPECT_EQ(day.m_lunar.day, 1);
         EXPECT_EQ(day.m_lunar.isLeap, c.isLeap);
+    }
+}
+
+TEST(CLunarDay, BeginsMonthsOnThePublishedDays)
+{
+    struct Case
+    {
+        int year, month, day;
+        LunarDate lunar;
+        const char* monthGanZhi;
+    };
+    // Each month's first day beside the day before it.
+    const std::vector<Case> cases = {
+        // 1933: the leap 5th month has 30 days, the 6th month 29
+        {1933, 7, 22, {1933, 5, 30, 1}, "戊午"}, {1933, 7, 23, {1933, 6, 1, 0}, "己未"},
+        {1933, 8, 20, {1933, 6, 29, 0}, "己未"}, {1933, 8, 21, {1933, 7, 1, 0}, "庚申"},
+        // 11th months of 1954 and 1956
+        {1954, 11, 24, {1954, 10, 29, 0}, "乙亥"}, {1954, 11, 25, {1954, 11, 1, 0}, "丙子"},
+        {1956, 12, 1, {1956, 10, 29, 0}, "己亥"}, {1956, 12, 2, {1956, 11, 1, 0}, "庚子"},
+        // the 8th month of 1978; the 6th and 8th months of 1996
+        {1978, 9, 2, {1978, 7, 30, 0}, "庚申"}, {1978, 9, 3, {1978, 8, 1, 0}, "辛酉"},
+        {1996, 7, 15, {1996, 5, 30, 0}, "甲午"}, {1996, 7, 16, {1996, 6, 1, 0}, "乙未"},
+        {1996, 9, 12, {1996, 7, 30, 0}, "丙申"}, {1996, 9, 13, {1996, 8, 1, 0}, "丁酉"},
+        // 2033: months 8 to 12 with a leap 11th month
+        {2033, 8, 24, {2033, 7, 30, 0}, "庚申"}, {2033, 8, 25, {2033, 8, 1, 0}, "辛酉"},
+        {2033, 9, 22, {2033, 8, 29, 0}, "辛酉"}, {2033, 9, 23, {2033, 9, 1, 0}, "壬戌"},
+        {2033, 10, 22, {2033, 9, 30, 0}, "壬戌"}, {2033, 10, 23, {2033, 10, 1, 0}, "癸亥"},
+        {2033, 11, 21, {2033, 10, 30, 0}, "癸亥"}, {2033, 11, 22, {2033, 11, 1, 0}, "甲子"},
+        {2033, 12, 21, {2033, 11, 30, 0}, "甲子"}, {2033, 12, 22, {2033, 11, 1, 1}, "甲子"},
+        {2034, 1, 19, {2033, 11, 29, 1}, "甲子"}, {2034, 1, 20, {2033, 12, 1, 0}, "乙丑"},
+        // new moons seconds before midnight, Beijing time
+        {2057, 9, 27, {2057, 8, 29, 0}, "己酉"}, {2057, 9, 28, {2057, 9, 1, 0}, "庚戌"},
+        {2097, 8, 6, {2097, 6, 29, 0}, "丁未"}, {2097, 8, 7, {2097, 7, 1, 0}, "戊申"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(Iso(c.year, c.month, c.day));
+        const CLunarDay day(c.year, c.month, c.day);
+        EXPECT_EQ(std::make_tuple(day.m_lunar.year, day.m_lunar.month, day.m_lunar.day, day.m_lunar.isLeap),
+                  std::make_tuple(c.lunar.year, c.lunar.month, c.lunar.day, c.lunar.isLeap));
+        EXPECT_EQ(Utf8(day.m_strMonthGanZhi), c.monthGanZhi);
     }
 }
 
@@ -161,7 +204,7 @@ TEST(CLunarDay, KeepsTheGregorianDateWithWeekdayAndMonthLength)
     };
     const std::vector<Case> cases = {
         {1900, 1, 31, 4, 31}, {1900, 2, 1, 5, 28}, {2000, 2, 29, 3, 29},
-        {2002, 6, 15, 7, 30}, {2024, 9, 1, 1, 30}, {2050, 1, 22, 7, 31},
+        {2002, 6, 15, 7, 30}, {2024, 9, 1, 1, 30}, {2101, 1, 28, 6, 31},
     };
     for (const Case& c : cases)
     {
@@ -184,7 +227,7 @@ TEST(CLunarDay, RefusesImpossibleDatesAndDatesOutsideTheTable)
     };
     const std::vector<Case> cases = {
         {"the day before the first", 1900, 1, 30},
-        {"the day after the last", 2050, 1, 23},
+        {"the day after the last", 2101, 1, 29},
         {"far before", 1, 1, 1},
         {"far after", 9999, 12, 31},
         {"29 February of a common year", 2001, 2, 29},
@@ -308,13 +351,13 @@ TEST(CLunarDay, EveryDayOfTheRangeFollowsFromTheDayBefore)
         leapMonthDays += day.m_lunar.isLeap;
         before = std::move(day);
     }
-    EXPECT_EQ(before.m_lunar.year, 2049);
+    EXPECT_EQ(before.m_lunar.year, 2100);
 
     int tableLeapMonthDays = 0;
     for (int year = FIRST_LUNAR_YEAR; year < FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT; ++year)
         tableLeapMonthDays += CLunarDay::LeapMonthDays(year);
     EXPECT_EQ(leapMonthDays, tableLeapMonthDays) << "every leap month of the table is walked";
-    for (int year = 1901; year <= 2049; ++year)
+    for (int year = 1901; year <= 2100; ++year)
         EXPECT_EQ(solarTermsPerYear[year], 24) << year;
 }
 } // namespace

@@ -11,14 +11,14 @@ constexpr std::uint32_t UNUSED_BITS = 0xFFFE0000; // bits 17..31
 
 TEST(CalendarTables, EveryLunarYearEntryIsWellFormed)
 {
-    EXPECT_EQ(LUNAR_INFO.back(), 0x0ADA0u) << "the entry of 2049 closes the table";
+    EXPECT_EQ(LUNAR_INFO.back(), 0x0D520u) << "the entry of 2100 closes the table";
     for (std::size_t i = 0; i < LUNAR_INFO.size(); ++i)
     {
         const int year = FIRST_LUNAR_YEAR + static_cast<int>(i);
         SCOPED_TRACE(year);
         EXPECT_EQ(LUNAR_INFO[i] & UNUSED_BITS, 0u);
         const int leap = CLunarDay::LeapMonth(year);
-        EXPECT_TRUE(leap == 0 || (leap >= 2 && leap <= 10)) << "leap month " << leap;
+        EXPECT_TRUE(leap >= 0 && leap <= 12) << "leap month " << leap;
         // A lunar year of 12 months has 353 to 355 days, one of 13 months 383 to 385.
         const int days = CLunarDay::LunarYearDays(year);
         const int shortest = leap == 0 ? 353 : 383;
@@ -32,7 +32,7 @@ TEST(CalendarTables, LunarYearsCoverTheSupportedRangeExactly)
     int total = 0;
     for (int year = FIRST_LUNAR_YEAR; year < FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT; ++year)
         total += CLunarDay::LunarYearDays(year);
-    EXPECT_EQ(total, 54779);
+    EXPECT_EQ(total, 73412);
     EXPECT_EQ(total, CLunarDay::LAST_SUPPORTED_DATE.DayNumber() - CLunarDay::FIRST_SUPPORTED_DATE.DayNumber() + 1);
 }
 

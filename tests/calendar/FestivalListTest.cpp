@@ -113,6 +113,25 @@ TEST(FestivalList, MatchesDatesByTheRulesOfEachKind)
     }
 }
 
+TEST(FestivalList, FindsLunarFestivalsAcrossTheWholeRange)
+{
+    const FestivalList list = LoadFixture("8,15,中秋节,2,1\n1,1,春节,2,1\n");
+    struct Case
+    {
+        int year, month, day;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {2033, 9, 8, "中秋节"}, {2033, 10, 7, ""}, // the 8th month of 2033 begins on 08-25
+        {2100, 2, 9, "春节"},   {2100, 9, 18, "中秋节"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(GregorianDate({c.year, c.month, c.day}).IsoText());
+        EXPECT_EQ(Utf8(list.Match(CLunarDay(c.year, c.month, c.day)).text), c.text);
+    }
+}
+
 TEST(FestivalList, MatchesNothingOnAnUnsupportedDate)
 {
     // Month and day 0 are what an unsupported date holds.
