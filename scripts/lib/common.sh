@@ -14,10 +14,11 @@ TIKORA_BUILD_PACKAGES=(
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
-# What the window tests need besides: an X server of their own, and a way to answer
-# another process's message box.
+# What the tests need besides: an X server of their own and a way to answer another
+# process's message box for the window tests; ephem for the lunar table generator's.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool
+  python3-ephem
 )
 
 # What scripts/screenshot needs besides: the window grabber.
