@@ -7,8 +7,9 @@ source "$(dirname "$0")/../scripts/lib/common.sh"
 
 RUNS=${RUNS:-15}
 FIRST=1900-01-31
-LAST=2050-01-22
-GOAL_SECONDS=0.05
+LAST=2101-01-28
+# 0.9 us a date: 0.05 s for the 54,779 dates up to 2050-01-22, now 73,412.
+GOAL_SECONDS=0.067
 
 cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" >/dev/null
 cmake --build "$TIKORA_BUILD" --target tikora-lunar -j 2 >/dev/null

@@ -48,5 +48,13 @@ TEST(ManPage, NamesEveryOptionAndExitStatusOfTheHelp)
     const std::set<std::string> statuses = Matches(exitLine, std::regex(R"((\d+) [a-z])"));
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(Matches(exitSection.substr(0, exitSection.find(".SH", 1)), std::regex(R"(\.B (\d+)\n)")), statuses);
+
+    // The supported range, "1900-01-31 to ..." in the help, "1900\-01\-31 to ..." in roff.
+    const std::set<std::string> helpDates = Matches(help.out, std::regex(R"((\d{4}-\d\d-\d\d))"));
+    ASSERT_EQ(helpDates.size(), 2u);
+    const std::set<std::string> pageDates =
+        Matches(std::regex_replace(page, std::regex(R"(\\-)"), "-"), std::regex(R"((\d{4}-\d\d-\d\d))"));
+    for (const std::string& date : helpDates)
+        EXPECT_EQ(pageDates.count(date), 1u) << date;
 }
 } // namespace

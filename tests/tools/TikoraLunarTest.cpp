@@ -51,6 +51,17 @@ TEST_F(TikoraLunar, PrintsEveryDateOfARange)
                           "2002-06-22\t7\t2002\t5\t12\t0\t壬午\t丙午\t辛酉\t马\t十二\t\t\t0\n");
 }
 
+TEST_F(TikoraLunar, PrintsTheWholeSupportedRange)
+{
+    const ProcessResult result = Run({"--range", "1900-01-31", "2101-01-28"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 73412);
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
+              "1900-01-31\t4\t1900\t1\t1\t0\t庚子\t戊寅\t甲辰\t鼠\t初一\t\t\t0\n");
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
+              "2101-01-28\t6\t2100\t12\t29\t0\t庚申\t己丑\t乙亥\t猴\t廿九\t\t\t0\n");
+}
+
 TEST_F(TikoraLunar, PrintsTheLunarTextOnFourLines)
 {
     const ProcessResult result = Run({"--text", "2020-10-01"});
@@ -83,8 +94,8 @@ TEST_F(TikoraLunar, RefusesBadArgumentsWithOneLineAndStatus2)
     const std::vector<Case> cases = {
         {{"2001-02-29"}, "tikora-lunar: 2001-02-29: no such date\n"},
         {{"2002-13-01"}, "tikora-lunar: 2002-13-01: no such date\n"},
-        {{"1900-01-30"}, "tikora-lunar: 1900-01-30: outside the supported range 1900-01-31 to 2050-01-22\n"},
-        {{"2050-01-23"}, "tikora-lunar: 2050-01-23: outside the supported range 1900-01-31 to 2050-01-22\n"},
+        {{"1900-01-30"}, "tikora-lunar: 1900-01-30: outside the supported range 1900-01-31 to 2101-01-28\n"},
+        {{"2101-01-29"}, "tikora-lunar: 2101-01-29: outside the supported range 1900-01-31 to 2101-01-28\n"},
         {{"2002-6-15"}, "tikora-lunar: 2002-6-15: not a date of the form YYYY-MM-DD\n"},
         {{"2002-06-15", "tomorrow"}, "tikora-lunar: tomorrow: not a date of the form YYYY-MM-DD\n"},
         {{"--range", "2002-06-15"}, "tikora-lunar: --range: needs two dates, FIRST and LAST\n"},

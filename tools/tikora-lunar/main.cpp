@@ -25,7 +25,7 @@ constexpr const char* USAGE =
     "       tikora-lunar --help\n"
     "\n"
     "Prints the Chinese lunar calendar of Gregorian dates (YYYY-MM-DD, from 1900-01-31\n"
-    "to 2050-01-22); without a date, of today. Festivals come from ./Feast.txt.\n"
+    "to 2101-01-28); without a date, of today. Festivals come from ./Feast.txt.\n"
     "\n"
     "One line per date, tab-separated: date, weekday (1 = Sunday ... 7 = Saturday),\n"
     "lunar year, lunar month, lunar day, leap month (0 or 1), sexagenary year, month\n"
