@@ -204,7 +204,7 @@ TEST_F(DEzezaVidTest, ShownMonthIsTheMonthOfTheClickedDay)
         {"first day of the Gregorian reform", 1582, 10, 15, 2, 5},
         {"leap day of a 400th year", 2000, 2, 29, 4, 2},
         {"first day of year 1", 1, 1, 1, 0, 1},
-        {"after the lunar tables", 2050, 1, 1, 0, 6},
+        {"after the lunar tables", 2101, 2, 1, 0, 2},
     };
     for (const Row& row : rows)
     {
@@ -270,5 +270,10 @@ TEST_F(DEzezaVidTest, DisplayFlagShowsAndHidesTheLunarNames)
 
     m_calendar->ShowMonth(1899, 12); // before the lunar tables: 13 December in that cell
     EXPECT_TRUE(WaitFor([&] { return LowerHalfBare(2, 4, CFLOWER); })) << "no lunar name outside the tables";
+
+    // The tables end on Friday 28 January 2101, lunar 2100-12-29; the 29th is past them.
+    m_calendar->ShowMonth(2101, 1);
+    EXPECT_TRUE(WaitFor([&] { return !LowerHalfBare(4, 5, CFLOWER); })) << "a lunar name under 28 January 2101";
+    EXPECT_TRUE(LowerHalfBare(4, 6, CFLOWER)) << "none under 29 January 2101";
 }
 } // namespace
