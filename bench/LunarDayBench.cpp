@@ -1,5 +1,5 @@
 // The cost of one CLunarDay, festival lookup included, for dates early, in the middle
-// and at the end of the range: the year walk grows with the distance from 1900.
+// and at the end of the range.
 
 #include "calendar/CLunarDay.h"
 #include "calendar/FestivalList.h"
@@ -22,7 +22,7 @@ void BM_CLunarDay(benchmark::State& state)
         benchmark::DoNotOptimize(lunarDay);
     }
 }
-BENCHMARK(BM_CLunarDay)->Args({1900, 2, 1})->Args({2024, 9, 17})->Args({2050, 1, 22});
+BENCHMARK(BM_CLunarDay)->Args({1900, 2, 1})->Args({2024, 9, 17})->Args({2101, 1, 28});
 } // namespace
 
 // The festival table is loaded from data/Feast.txt, as the program loads it from its
