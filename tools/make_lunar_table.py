@@ -14,18 +14,19 @@ python3-ephem.
 The calendar follows the rules of the Chinese calendar in Beijing time (UTC+8):
 - a month begins on the day of the new moon;
 - the month holding the winter solstice is the 11th;
-- when 13 new moons begin between one 11th month and the next, the first of those
-  months without a principal term (sun's apparent longitude a multiple of 30 degrees)
-  is a leap month and takes the number of the month before it.
+- when 13 months run from one 11th month to the next, the first of them without a
+  principal term (sun's apparent longitude a multiple of 30 degrees) is a leap month
+  and takes the number of the month before it.
 
-Positions come from ephem (VSOP87 for the sun, ELP 2000-82 for the moon, both apparent:
-light time, aberration and nutation included); new moons and terms are found to a
-second or so, well under a minute from the published instants. ephem computes in
+Positions are ephem's apparent geocentric places (light time, aberration and nutation
+included); new moons and terms are found to a second, and lie within seconds of the
+published instants (2024's equinoxes and solstices within 15 s). ephem computes in
 dynamical time and converts from universal time with its own delta T (ephem.delta_t):
-observed values up to the present, extrapolated afterwards, 29 s in 1950, 64 s in 2000,
-108 s in 2050 and 225 s in 2100. The sun's apparent longitude is taken from its
-apparent right ascension and declination without an obliquity, since the sun lies on
-the ecliptic of date to within a second of arc.
+tabulated observations for the past, extrapolated beyond them: 29 s in 1950, 64 s in
+2000, 72 s in 2024 (about 69 s were observed), 108 s in 2050 and 225 s in 2100. The
+sun's apparent longitude is taken from its apparent right ascension and declination
+without an obliquity, since the sun lies on the ecliptic of date to within a second of
+arc.
 """
 
 import argparse
@@ -136,7 +137,7 @@ def months_between(first_year, last_year):
 
 
 def lunar_years(first_year, last_year):
-    """{lunar year: [(month number, leap, days)]} for first_year .. last_year."""
+    """{lunar year: [(month number, leap, days, first day)]} for first_year .. last_year."""
     months, moons = months_between(first_year, last_year)
     month_ends = {moon: after for moon, after in zip(moons, moons[1:])}
     years = {}
