@@ -104,6 +104,8 @@ void HolidaySchedule::AddLine(std::string_view line)
 
 HolidayDay HolidaySchedule::DayOf(const GregorianDate& date) const
 {
+    if (!date.IsValid())
+        return HolidayDay();
     const int dayNumber = date.DayNumber();
     const auto next = std::lower_bound(m_periods.begin(), m_periods.end(), dayNumber + 1, BeginsBefore);
     if (next == m_periods.begin())
@@ -118,6 +120,8 @@ HolidayDay HolidaySchedule::DayOf(const GregorianDate& date) const
 std::vector<HolidayPeriod> HolidaySchedule::HolidaysAfter(const GregorianDate& date, std::size_t limit) const
 {
     std::vector<HolidayPeriod> coming;
+    if (!date.IsValid())
+        return coming;
     auto period = std::lower_bound(m_periods.begin(), m_periods.end(), date.DayNumber() + 1, BeginsBefore);
     for (; period != m_periods.end() && coming.size() < limit; ++period)
     {

@@ -53,6 +53,7 @@ public:
     // In date order.
     const std::vector<HolidayPeriod>& Periods() const { return m_periods; }
 
+    // Both answer nothing for a date that is not valid (a year outside 1..9999).
     HolidayDay DayOf(const GregorianDate& date) const;
     // The periods of days off that begin after a date, in date order, at most `limit`.
     std::vector<HolidayPeriod> HolidaysAfter(const GregorianDate& date, std::size_t limit) const;

@@ -88,6 +88,9 @@ TEST(HolidaySchedule, MarksTheDaysOfItsPeriods)
         {{2026, 2, 24}, HolidayMark::None, "", 0, 0},
         {{2026, 2, 28}, HolidayMark::WorkDay, "春节", 1, 1},
         {{2027, 2, 15}, HolidayMark::None, "", 0, 0},
+        // the calendar shows any year; what is no valid date has no mark
+        {{2026, 2, 30}, HolidayMark::None, "", 0, 0},
+        {{2147483647, 2, 15}, HolidayMark::None, "", 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -138,6 +141,7 @@ TEST(HolidaySchedule, ListsTheHolidaysThatBeginAfterADate)
         {{2026, 2, 14}, 1, {"春节"}},                    // the working day before it is no holiday
         {{2026, 2, 15}, 9, {"清明节", "劳动节"}},
         {{2026, 5, 1}, 9, {}},
+        {{-2147483647, 1, 1}, 9, {}},
     };
     for (const Case& c : cases)
     {
