@@ -24,6 +24,10 @@ constexpr std::string_view IMPORTANT = "1";
 constexpr int MARK_FESTIVAL = 1;
 constexpr int MARK_IMPORTANT = 2;
 
+// A lunar day 0 stands for the last day of the lunar month, the 29th or the 30th, so that
+// 除夕 can be written; it is the regular month's, not that of a leap month of the same number.
+constexpr int LAST_LUNAR_DAY = 0;
+
 // The month sheet's first row appends up to Friday's cell (cells from Sunday = 0).
 constexpr int LAST_APPENDING_CELL = 5;
 
@@ -43,6 +47,7 @@ struct DateKeys
     int day;
     int lunarMonth;
     int lunarDay;
+    bool lastDayOfRegularLunarMonth;
     int weekdayKey;
     bool weekdayAppends;
 };
@@ -56,7 +61,9 @@ DateKeys KeysOf(const CLunarDay& day)
     const int firstWeekday = ((day.m_nDayOfWeek - day.m_nDay) % 7 + 7) % 7; // 0 = Sunday
     const int cell = day.m_nDay + firstWeekday - 1;
     const bool appends = cell <= LAST_APPENDING_CELL;
-    return {day.m_nMonth, day.m_nDay, day.m_lunar.month, day.m_lunar.day, appends ? cell : cell - 7, appends};
+    const LunarDate& lunar = day.m_lunar;
+    const bool lastDay = lunar.isLeap == 0 && lunar.day == CLunarDay::LunarMonthDays(lunar.year, lunar.month);
+    return {day.m_nMonth, day.m_nDay, lunar.month, lunar.day, lastDay, appends ? cell : cell - 7, appends};
 }
 
 // Stands for a field that is no "%d" text, and so matches no date.
@@ -90,8 +97,12 @@ Effect EffectOf(int kind, int month, int day, const DateKeys& date)
     {
     case KIND_GREGORIAN:
         return month == date.month && day == date.day ? Effect::Replaces : Effect::None;
-    case KIND_LUNAR: // the leap flag is not compared
-        return month == date.lunarMonth && day == date.lunarDay ? Effect::Appends : Effect::None;
+    case KIND_LUNAR: // the leap flag is not compared, except for the last day
+        if (month != date.lunarMonth)
+            return Effect::None;
+        if (day == date.lunarDay || (day == LAST_LUNAR_DAY && date.lastDayOfRegularLunarMonth))
+            return Effect::Appends;
+        return Effect::None;
     case KIND_WEEKDAY:
         if (month == date.month && day == date.weekdayKey)
             return date.weekdayAppends ? Effect::Appends : Effect::Replaces;

@@ -32,7 +32,8 @@ struct FestivalMatch
 // four commas (the fifth field takes the rest of the line, commas included) and has
 // each field trimmed of white space. Numbers are compared as their decimal text, so
 // "05" never matches. Kind 1 replaces the texts gathered so far, kind 2 appends; kind 3
-// appends in the month sheet's first row and replaces after it.
+// appends in the month sheet's first row and replaces after it. A lunar day 0 is the
+// last day of the regular lunar month of that number (除夕 is "12,0,除夕,2,1").
 class FestivalList
 {
 public:

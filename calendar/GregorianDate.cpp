@@ -3,6 +3,7 @@
 #include "calendar/CLunarDay.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace
@@ -29,6 +30,29 @@ void AppendZeroPadded(std::string& text, int number, std::size_t width)
         text.append(width - length, '0');
     text.append(first, end);
 }
+
+constexpr std::string_view ISO_PATTERN = "dddd-dd-dd"; // d = a decimal digit
+
+bool MatchesIsoPattern(std::string_view text)
+{
+    if (text.size() != ISO_PATTERN.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const bool isDigit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (ISO_PATTERN[i] == 'd' ? !isDigit : text[i] != ISO_PATTERN[i])
+            return false;
+    }
+    return true;
+}
+
+int NumberOfDigits(std::string_view digits)
+{
+    int value = 0;
+    for (char digit : digits)
+        value = value * 10 + (digit - '0');
+    return value;
+}
 } // namespace
 
 bool GregorianDate::IsValid() const
@@ -52,6 +76,14 @@ std::string GregorianDate::IsoText() const
     text += '-';
     AppendZeroPadded(text, day, 2);
     return text;
+}
+
+std::optional<GregorianDate> GregorianDate::FromIsoText(std::string_view text)
+{
+    if (!MatchesIsoPattern(text))
+        return std::nullopt;
+    return GregorianDate{NumberOfDigits(text.substr(0, 4)), NumberOfDigits(text.substr(5, 2)),
+                         NumberOfDigits(text.substr(8, 2))};
 }
 
 GregorianDate GregorianDate::FromDayNumber(int dayNumber)

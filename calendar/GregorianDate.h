@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A date of the proleptic Gregorian calendar, month and day 1-based. Day numbers count
 // whole days from 1970-01-01, so date arithmetic and comparison are integer arithmetic.
@@ -18,6 +20,9 @@ struct GregorianDate
     int DayOfWeek() const;
     // YYYY-MM-DD.
     std::string IsoText() const;
+    // The date a text of the form YYYY-MM-DD (ten characters, digits where the form has
+    // them) writes, not checked for validity; nullopt for a text of any other form.
+    static std::optional<GregorianDate> FromIsoText(std::string_view text);
 
     static GregorianDate FromDayNumber(int dayNumber);
 

@@ -26,6 +26,17 @@ constexpr int LUNAR_TEXT_PIXELS = 11;
 // Dark text on the skin's light cells.
 const wxColour TEXT_COLOUR(40, 40, 40);
 
+// The 休 and 班 marks: white characters on a badge of their own colour in the cell's top
+// right corner, beside the day number and above the lunar name, so that they read the
+// same on any skin's cells.
+constexpr int HOLIDAY_MARK_PIXELS = 11;
+constexpr int HOLIDAY_BADGE_SIZE = 13;
+constexpr int HOLIDAY_BADGE_MARGIN = 1; // from the cell's top and right edges
+constexpr double HOLIDAY_BADGE_RADIUS = 2;
+const wxColour HOLIDAY_MARK_TEXT_COLOUR(255, 255, 255);
+const wxColour DAY_OFF_BADGE_COLOUR(200, 40, 40);  // 休: red, as on printed calendars
+const wxColour WORK_DAY_BADGE_COLOUR(70, 90, 110); // 班: slate
+
 // How often the calendar looks whether today has moved on.
 constexpr int DATE_WATCH_MS = 60 * 1000;
 
@@ -61,6 +72,7 @@ MonthCalendarCtrl::MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPo
       m_fontHeader(SkinFonts::Font(SkinFonts::HEI, HEADER_TEXT_PIXELS)),
       m_fontDay(SkinFonts::Font(SkinFonts::HEI, DAY_TEXT_PIXELS)),
       m_fontLunar(SkinFonts::Font(SkinFonts::SONG, LUNAR_TEXT_PIXELS)),
+      m_fontHolidayMark(SkinFonts::Font(SkinFonts::HEI, HOLIDAY_MARK_PIXELS)),
       m_dateWatch(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -105,12 +117,20 @@ void MonthCalendarCtrl::ShowMonth(int32_t year, int month)
     m_nDaysInMonth = Gregorian::DaysInMonth(year, month);
     for (int day = 1; day <= m_nDaysInMonth; ++day)
         m_lunarNames[day - 1] = LunarDayName({year, month, day});
+    FindHolidayMarks();
     Refresh();
 }
 
 void MonthCalendarCtrl::ShowLunarNames(bool show)
 {
     m_bShowLunarNames = show;
+    Refresh();
+}
+
+void MonthCalendarCtrl::SetHolidaySchedule(const HolidaySchedule& schedule)
+{
+    m_holidays = &schedule;
+    FindHolidayMarks();
     Refresh();
 }
 
@@ -175,6 +195,8 @@ void MonthCalendarCtrl::DrawCell(wxDC& dc, int cell, const CalendarDate& today) 
     if (day == 0)
         return;
 
+    DrawHolidayMark(dc, rect, m_holidayMarks[day - 1]);
+
     wxRect upper = rect;
     upper.SetHeight(CELL_HEIGHT / 2);
     dc.SetFont(m_fontDay);
@@ -200,6 +222,32 @@ const wxBitmap& MonthCalendarCtrl::CellImage(int day, const CalendarDate& today)
     if (date == m_selected)
         return m_bmpSelected;
     return m_bmpDay;
+}
+
+void MonthCalendarCtrl::FindHolidayMarks()
+{
+    // The process-wide schedule is asked at every month shown: while its file is missing
+    // it is looked for again.
+    const HolidaySchedule& holidays = m_holidays != nullptr ? *m_holidays : LoadHolidaySchedule();
+    for (int day = 1; day <= m_nDaysInMonth; ++day)
+        m_holidayMarks[day - 1] = holidays.DayOf({static_cast<int>(m_nShowYear), m_nShowMonth, day}).mark;
+}
+
+void MonthCalendarCtrl::DrawHolidayMark(wxDC& dc, const wxRect& cell, HolidayMark mark) const
+{
+    if (mark == HolidayMark::None)
+        return;
+    const wxPoint corner(cell.GetRight() + 1 - HOLIDAY_BADGE_MARGIN - HOLIDAY_BADGE_SIZE, cell.GetTop() + HOLIDAY_BADGE_MARGIN);
+    const wxRect badge(corner, wxSize(HOLIDAY_BADGE_SIZE, HOLIDAY_BADGE_SIZE));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(mark == HolidayMark::DayOff ? DAY_OFF_BADGE_COLOUR : WORK_DAY_BADGE_COLOUR));
+    dc.DrawRoundedRectangle(badge, HOLIDAY_BADGE_RADIUS);
+
+    const wxColour textColour = dc.GetTextForeground();
+    dc.SetTextForeground(HOLIDAY_MARK_TEXT_COLOUR);
+    dc.SetFont(m_fontHolidayMark);
+    dc.DrawLabel(WxGbk::ToWx(MarkText(mark)).value_or(wxString()), badge, wxALIGN_CENTRE);
+    dc.SetTextForeground(textColour);
 }
 
 wxRect MonthCalendarCtrl::CellRect(int cell)

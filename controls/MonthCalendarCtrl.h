@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/HolidaySchedule.h"
 #include "platform/CalendarDate.h"
 
 #include <array>
@@ -17,7 +18,8 @@ wxDECLARE_EVENT(EVT_MONTH_CALENDAR_SELECT, wxCommandEvent);
 
 // A month grid that paints itself from four cell images: a header row of weekday names
 // (Sunday first), then six weeks of seven cells with the Gregorian day number and, while
-// lunar names are shown, the lunar day's name under it. Today and the selected day have
+// lunar names are shown, the lunar day's name under it. Days of the holiday schedule
+// carry a small 休 or 班 in their top right corner. Today and the selected day have
 // images of their own; today's wins when it is both. A click on a day selects it; a
 // click elsewhere does nothing.
 class MonthCalendarCtrl : public wxWindow
@@ -44,6 +46,10 @@ public:
 
     void ShowLunarNames(bool show);
 
+    // The schedule whose 休 and 班 the cells show; without one, the process-wide schedule
+    // of "Holidays.txt". The schedule must outlive the calendar.
+    void SetHolidaySchedule(const HolidaySchedule& schedule);
+
     // The selected day; today until the user picks one.
     CalendarDate GetSelection() const { return m_selected; }
 
@@ -60,6 +66,8 @@ private:
     void DrawHeader(wxDC& dc) const;
     void DrawCell(wxDC& dc, int cell, const CalendarDate& today) const;
     const wxBitmap& CellImage(int day, const CalendarDate& today) const;
+    void FindHolidayMarks();
+    void DrawHolidayMark(wxDC& dc, const wxRect& cell, HolidayMark mark) const;
 
     static wxRect CellRect(int cell);
     static int CellAt(const wxPoint& point); // -1 outside the grid
@@ -76,6 +84,8 @@ private:
     int m_nFirstCell = 0; // the cell of day 1: its weekday
     int m_nDaysInMonth = 0;
     std::array<wxString, 31> m_lunarNames; // of the shown month's days, index day - 1
+    const HolidaySchedule* m_holidays = nullptr; // nullptr: the process-wide schedule
+    std::array<HolidayMark, 31> m_holidayMarks{}; // of the shown month's days, index day - 1
 
     CalendarDate m_selected;
     bool m_bShowLunarNames = true;
@@ -83,6 +93,7 @@ private:
     wxFont m_fontHeader;
     wxFont m_fontDay;
     wxFont m_fontLunar;
+    wxFont m_fontHolidayMark;
 
     // Moves the today mark when the date changes while the program runs.
     wxTimer m_dateWatch;

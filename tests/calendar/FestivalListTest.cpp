@@ -90,6 +90,17 @@ TEST(FestivalList, MatchesDatesByTheRulesOfEachKind)
         {"kind 2 after kind 1 joins", "10,1,国庆节,1,0\n8,15,中秋节,2,1\n", 2020, 10, 1, "国庆节中秋节", 2},
         {"regular 4th month of 2001", "4,8,浴佛节,2,0\n", 2001, 4, 30, "浴佛节", 1},
         {"leap 4th month of 2001 too", "4,8,浴佛节,2,0\n", 2001, 5, 30, "浴佛节", 1},
+        // lunar day 0: the last day of the regular month. 12th months of 30 and 29 days
+        {"除夕 on the 30th", "12,0,除夕,2,1\n", 2024, 2, 9, "除夕", 2},
+        {"not on the 29th before it", "12,0,除夕,2,1\n", 2024, 2, 8, "", 0},
+        {"除夕 on the 29th", "12,0,除夕,2,1\n", 2025, 1, 28, "除夕", 2},
+        {"除夕 of 2026", "12,0,除夕,2,1\n", 2026, 2, 16, "除夕", 2},
+        {"not on 春节", "12,0,除夕,2,1\n", 2026, 2, 17, "", 0},
+        {"joins the other lunar festivals of the day", "12,29,甲,2,0\n12,0,除夕,2,1\n", 2026, 2, 16, "甲除夕", 2},
+        // 2023 has a leap 2nd month of 29 days after the regular one of 30
+        {"last day of a month followed by its leap month", "2,0,月末,2,0\n", 2023, 3, 21, "月末", 1},
+        {"not the last day of the leap month", "2,0,月末,2,0\n", 2023, 4, 19, "", 0},
+        {"day 29 matches in the leap month", "2,29,廿九,2,0\n", 2023, 4, 19, "廿九", 1},
         // kind 3: weekday key. September 2024 starts on a Sunday: key 0 is the 1st and the 8th
         {"key 0, first row", "9,0,周日节,3,0\n", 2024, 9, 1, "周日节", 1},
         {"key 0, second row", "9,0,周日节,3,0\n", 2024, 9, 8, "周日节", 1},

@@ -29,3 +29,33 @@ TEST(GregorianDate, WritesIsoTextAsYYYYMMDD)
         EXPECT_EQ(c.date.IsoText(), c.text);
     }
 }
+
+TEST(GregorianDate, ReadsIsoTextOfTheFormYYYYMMDDOnly)
+{
+    struct Case
+    {
+        std::string text;
+        std::optional<GregorianDate> date;
+    };
+    const std::vector<Case> cases = {
+        {"2026-02-15", GregorianDate{2026, 2, 15}},
+        {"0005-01-02", GregorianDate{5, 1, 2}},
+        // the form alone is read: whether the date exists is the caller's question
+        {"2025-02-29", GregorianDate{2025, 2, 29}},
+        {"2025-2-28", std::nullopt},
+        {"2025-02-28 ", std::nullopt},
+        {"2025/02/28", std::nullopt},
+        {"+025-02-28", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::optional<GregorianDate> date = GregorianDate::FromIsoText(c.text);
+        ASSERT_EQ(date.has_value(), c.date.has_value());
+        if (date)
+        {
+            EXPECT_EQ(date->IsoText(), c.date->IsoText());
+        }
+    }
+}

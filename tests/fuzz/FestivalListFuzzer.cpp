@@ -10,7 +10,9 @@
 //   holding "//", the first four holding no comma;
 // - the same file with CR LF line ends reads the same entries;
 // - a lookup gives a text only with a mark, 1 or 2, and a mark only for a date of the
-//   supported range.
+//   supported range;
+// - a lunar festival on day 0 of the date's lunar month falls on the date exactly when
+//   the date is in a regular month and the next day begins a month (or the table ends).
 #include "calendar/CLunarDay.h"
 #include "calendar/FestivalList.h"
 
@@ -102,6 +104,20 @@ bool IsSoundMatch(const FestivalList& list, const CLunarDay& day)
         return match.text.empty();
     return day.IsSupported() && (match.mark == 1 || match.mark == 2);
 }
+
+// Day 0 checked against the conversion of the next day rather than the month lengths.
+bool IsSoundLastDay(const CLunarDay& day)
+{
+    if (!day.IsSupported())
+        return true;
+    FestivalList lastDay;
+    lastDay.AddLine(std::to_string(day.m_lunar.month) + ",0,x,2,0");
+    const GregorianDate next =
+        GregorianDate::FromDayNumber(GregorianDate{day.m_nYear, day.m_nMonth, day.m_nDay}.DayNumber() + 1);
+    const CLunarDay nextDay(next.year, next.month, next.day);
+    const bool monthEnds = !nextDay.IsSupported() || nextDay.m_lunar.day == 1;
+    return (lastDay.Match(day).mark != 0) == (day.m_lunar.isLeap == 0 && monthEnds);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -121,6 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(IsSoundMatch(list, CLunarDay(date.year, date.month, date.day)), "a text only with a mark, a mark only in range");
     for (int day = 1; day <= LAST_DAY_OF_ANY_MONTH; ++day)
-        Check(IsSoundMatch(list, CLunarDay(date.year, date.month, day)), "a text only with a mark, a mark only in range");
+    {
+        const CLunarDay lunar(date.year, date.month, day);
+        Check(IsSoundMatch(list, lunar), "a text only with a mark, a mark only in range");
+        Check(IsSoundLastDay(lunar), "lunar day 0 is the last day of a regular month");
+    }
     return 0;
 }

@@ -88,6 +88,7 @@ TEST_F(Installation, PutsProgramsDataIconsManualAndMenuEntryBelowThePrefix)
         "bin/tikora",
         "bin/tikora-lunar",
         "share/tikora/Feast.txt",
+        "share/tikora/Holidays.txt",
         "share/tikora/tskin/飘雪之冬/page1.bmp",
         "share/tikora/tskin/碧海晴空/num.bmp",
         "share/applications/tikora.desktop",

@@ -1,9 +1,12 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TempInstallation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -21,6 +24,25 @@ protected:
 
     TempFolder m_folder;
 };
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> ColumnsOf(const std::string& line)
+{
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start = tab + 1))
+        columns.push_back(line.substr(start, tab - start));
+    columns.push_back(line.substr(start));
+    return columns;
+}
 
 TEST_F(TikoraLunar, PrintsOneTabSeparatedLinePerDate)
 {
@@ -40,6 +62,57 @@ TEST_F(TikoraLunar, KeepsItsColumnsWhateverTheFestivalFileHolds)
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out, "2024-01-01\t2\t2023\t11\t20\t0\t癸卯\t甲子\t甲子\t兔\t廿十\t\tA B\t2\n"
                           "2024-01-02\t3\t2023\t11\t21\t0\t癸卯\t甲子\t乙丑\t兔\t廿一\t\t\xEF\xBF\xBD\t1\n");
+}
+
+TEST_F(TikoraLunar, AppendsAnEmptyHolidayColumnWithoutASchedule)
+{
+    const ProcessResult result = Run({"--holidays", "2026-02-14", "2020-10-01"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "2026-02-14\t7\t2025\t12\t27\t0\t乙巳\t己丑\t己未\t蛇\t廿七\t\t\t0\t\n"
+                          "2020-10-01\t5\t2020\t8\t15\t0\t庚子\t乙酉\t丁丑\t鼠\t十五\t\t国庆节中秋节\t2\t\n");
+}
+
+// The shipped data folder: its holiday schedule of 2025 and 2026 and its festival list.
+TEST(TikoraLunarShippedData, MarksTheOfficialHolidaysAndNewYearsEve)
+{
+    const TempInstallation installation;
+    const auto run = [&](const std::vector<std::string>& arguments) {
+        const ProcessResult result = RunProcess(TIKORA_LUNAR, arguments, installation.DataFolder());
+        EXPECT_EQ(result.exitStatus, 0);
+        return LinesOf(result.out);
+    };
+    const std::vector<std::string> plain = run({"--range", "2025-01-01", "2026-12-31"});
+    const std::vector<std::string> marked = run({"--holidays", "--range", "2025-01-01", "2026-12-31"});
+    ASSERT_EQ(plain.size(), 730u);
+    ASSERT_EQ(marked.size(), plain.size());
+
+    constexpr std::size_t WEEKDAY = 1, FESTIVALS = 12, HOLIDAY = 14;
+    std::map<std::string, int> marks;
+    std::map<std::string, std::vector<std::string>> byDate;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+    {
+        const std::vector<std::string> columns = ColumnsOf(marked[i]);
+        ASSERT_EQ(columns.size(), HOLIDAY + 1) << marked[i];
+        EXPECT_EQ(marked[i].substr(0, marked[i].rfind('\t')), plain[i]) << "the same line with one more column";
+        ++marks[columns[HOLIDAY]];
+        if (columns[HOLIDAY] == "班")
+        {
+            EXPECT_TRUE(columns[WEEKDAY] == "1" || columns[WEEKDAY] == "7") << "班 on a weekend: " << marked[i];
+        }
+        byDate[columns[0]] = columns;
+    }
+    // Days off of 2025: 1 + 8 + 3 + 5 + 3 + 8; of 2026: 3 + 9 + 3 + 5 + 3 + 3 + 7.
+    EXPECT_EQ(marks["休"], 28 + 33);
+    EXPECT_EQ(marks["班"], 5 + 6);
+    EXPECT_EQ(marks[""], 730 - 61 - 11);
+
+    EXPECT_EQ(byDate["2026-02-14"][HOLIDAY], "班");
+    EXPECT_EQ(byDate["2026-02-15"][HOLIDAY], "休");
+    EXPECT_EQ(byDate["2026-02-23"][HOLIDAY], "休");
+    EXPECT_EQ(byDate["2026-02-24"][HOLIDAY], "");
+    EXPECT_EQ(byDate["2025-01-28"][FESTIVALS], "除夕");
+    EXPECT_EQ(byDate["2026-02-16"][FESTIVALS], "除夕");
+    EXPECT_EQ(byDate["2026-02-17"][FESTIVALS], "春节");
 }
 
 TEST_F(TikoraLunar, PrintsEveryDateOfARange)
@@ -102,6 +175,10 @@ TEST_F(TikoraLunar, RefusesBadArgumentsWithOneLineAndStatus2)
         {{"--range", "2002-06-15", "2002-06-14"}, "tikora-lunar: --range: FIRST comes after LAST\n"},
         {{"--text", "2002-06-15", "2002-06-16"}, "tikora-lunar: --text: takes one date\n"},
         {{"--year"}, "tikora-lunar: --year: unknown option (see --help)\n"},
+        {{"--range", "--text", "2002-06-15"}, "tikora-lunar: --text: only one of --help, --range and --text may be given\n"},
+        {{"--holidays", "--text", "2002-06-15"}, "tikora-lunar: --holidays: goes only with the lines of dates\n"},
+        {{"--help", "--holidays"}, "tikora-lunar: --holidays: goes only with the lines of dates\n"},
+        {{"2002-06-15", "--holidays"}, "tikora-lunar: --holidays: not a date of the form YYYY-MM-DD\n"},
     };
     for (const Case& c : cases)
     {

@@ -2,43 +2,16 @@
 
 #include "calendar/CLunarDay.h"
 
-#include <cctype>
-
-namespace
-{
-constexpr std::string_view DATE_PATTERN = "dddd-dd-dd"; // d = a decimal digit
-
-bool MatchesPattern(std::string_view text)
-{
-    if (text.size() != DATE_PATTERN.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const bool isDigit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
-        if (DATE_PATTERN[i] == 'd' ? !isDigit : text[i] != DATE_PATTERN[i])
-            return false;
-    }
-    return true;
-}
-
-int Number(std::string_view digits)
-{
-    int value = 0;
-    for (char digit : digits)
-        value = value * 10 + (digit - '0');
-    return value;
-}
-} // namespace
-
 DateArgument DateArgument::Parse(std::string_view text)
 {
     DateArgument argument;
-    if (!MatchesPattern(text))
+    const std::optional<GregorianDate> date = GregorianDate::FromIsoText(text);
+    if (!date)
     {
         argument.error = "not a date of the form YYYY-MM-DD";
         return argument;
     }
-    argument.date = {Number(text.substr(0, 4)), Number(text.substr(5, 2)), Number(text.substr(8, 2))};
+    argument.date = *date;
     if (!argument.date.IsValid())
         argument.error = "no such date";
     else if (!CLunarDay::Supports(argument.date))

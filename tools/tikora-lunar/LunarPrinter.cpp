@@ -1,6 +1,7 @@
 #include "LunarPrinter.h"
 
 #include "calendar/CLunarDay.h"
+#include "calendar/HolidaySchedule.h"
 #include "calendar/LunarText.h"
 #include "platform/Gbk.h"
 
@@ -17,7 +18,7 @@ constexpr char LUNAR_TEXT_LINE_END = '\r';
 constexpr const char* REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 } // namespace
 
-LunarPrinter::LunarPrinter(std::FILE* out) : m_out(out)
+LunarPrinter::LunarPrinter(std::FILE* out, const HolidaySchedule* holidays) : m_out(out), m_holidays(holidays)
 {
 }
 
@@ -42,6 +43,8 @@ void LunarPrinter::PrintLine(const CLunarDay& day)
     AppendColumn(SOLAR_TERM, day.m_strSolarTerm);
     AppendColumn(FESTIVAL, day.m_strFestival);
     AppendNumber(day.m_strFestival.empty() ? 0 : day.m_nFestivalMark);
+    if (m_holidays != nullptr)
+        AppendColumn(HOLIDAY, MarkText(m_holidays->DayOf({day.m_nYear, day.m_nMonth, day.m_nDay}).mark));
     m_buffer += '\n';
     if (m_buffer.size() >= FLUSH_SIZE)
         Flush();

@@ -7,6 +7,7 @@
 #include <utility>
 
 class CLunarDay;
+class HolidaySchedule;
 
 // Prints what the engine says about dates, as UTF-8 on a terminal or into a pipe.
 // Output is gathered and written in large blocks, and the GBK texts, which repeat from
@@ -14,7 +15,8 @@ class CLunarDay;
 class LunarPrinter
 {
 public:
-    explicit LunarPrinter(std::FILE* out);
+    // With a holiday schedule, each line ends in one more column: 休, 班 or empty.
+    explicit LunarPrinter(std::FILE* out, const HolidaySchedule* holidays = nullptr);
     ~LunarPrinter();
 
     // One tab-separated line: date, weekday (1 = Sunday), lunar year, month, day, leap
@@ -37,6 +39,7 @@ private:
         LUNAR_DAY,
         SOLAR_TERM,
         FESTIVAL,
+        HOLIDAY,
         TEXT_COLUMNS
     };
     // A GBK text and its UTF-8 form.
@@ -47,6 +50,7 @@ private:
     const Utf8Text& Utf8(const std::string& gbk);
 
     std::FILE* m_out;
+    const HolidaySchedule* m_holidays;
     std::string m_buffer;
     std::unordered_map<std::string, std::string> m_utf8;
     // The text each column showed last; the map's elements stay where they are.

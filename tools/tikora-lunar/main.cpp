@@ -5,6 +5,7 @@
 #include "LunarPrinter.h"
 
 #include "calendar/CLunarDay.h"
+#include "calendar/HolidaySchedule.h"
 
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,7 @@ constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr const char* USAGE =
     "Usage: tikora-lunar [DATE...]\n"
     "       tikora-lunar --range FIRST LAST\n"
+    "       tikora-lunar --holidays [DATE... | --range FIRST LAST]\n"
     "       tikora-lunar --text [DATE]\n"
     "       tikora-lunar --help\n"
     "\n"
@@ -33,6 +35,9 @@ constexpr const char* USAGE =
     "(0 without festivals, 2 when important, else 1).\n"
     "\n"
     "  --range FIRST LAST  every date from FIRST to LAST\n"
+    "  --holidays          one more column: 休 (a day off), 班 (a weekend working day)\n"
+    "                      or empty, from the holiday schedule Holidays.txt, which is\n"
+    "                      found as Feast.txt is\n"
     "  --text [DATE]       the clock page's four-line lunar text of the date\n"
     "  --help              this help\n"
     "\n"
@@ -49,6 +54,7 @@ enum class Mode
 struct Request
 {
     Mode mode = Mode::Lines;
+    bool holidays = false;
     std::vector<GregorianDate> dates;
 };
 
@@ -73,10 +79,19 @@ GregorianDate Today()
 bool ParseArguments(int argc, char** argv, Request& request)
 {
     std::vector<std::string_view> dates(argv + 1, argv + argc);
-    if (!dates.empty() && dates.front().substr(0, 2) == "--")
+    bool modeGiven = false;
+    while (!dates.empty() && dates.front().substr(0, 2) == "--")
     {
         const std::string_view option = dates.front();
         dates.erase(dates.begin());
+        if (option == "--holidays")
+        {
+            request.holidays = true;
+            continue;
+        }
+        if (modeGiven)
+            return Refuse(option, "only one of --help, --range and --text may be given");
+        modeGiven = true;
         if (option == "--help")
             request.mode = Mode::Help;
         else if (option == "--range")
@@ -86,6 +101,8 @@ bool ParseArguments(int argc, char** argv, Request& request)
         else
             return Refuse(option, "unknown option (see --help)");
     }
+    if (request.holidays && (request.mode == Mode::Help || request.mode == Mode::Text))
+        return Refuse("--holidays", "goes only with the lines of dates");
     if (request.mode == Mode::Help)
         return dates.empty() || Refuse(dates.front(), "--help takes no argument");
     if (request.mode == Mode::Range && dates.size() != 2)
@@ -125,7 +142,7 @@ int main(int argc, char** argv)
         return EXIT_OK;
     }
 
-    LunarPrinter printer(stdout);
+    LunarPrinter printer(stdout, request.holidays ? &LoadHolidaySchedule() : nullptr);
     switch (request.mode)
     {
     case Mode::Range:
