@@ -10,8 +10,8 @@
 #include "clock/CDateAndTime2.h"
 #include "controls/DEzezaVid.h"
 #include "controls/PageHost.h"
-#include "platform/FakeClock.h"
 #include "platform/Gbk.h"
+#include "tests/support/FakeClock.h"
 
 #include <chrono>
 #include <cstdio>

@@ -25,8 +25,9 @@ public:
     // On: the lunar day names show under the day numbers (initially on).
     void SetDisplayFlag(bool display);
 
-    // The picked day (today until the user picks one), at local midnight. Invalid for
-    // a year beyond what wxDateTime holds (before 4712 BC or after 200,000,000).
+    // The picked day (the day the calendar was made on until the user picks one), at
+    // local midnight. Invalid for a year beyond what wxDateTime holds (before 4712 BC or
+    // after 200,000,000).
     wxDateTime GetSelectedDate() const;
 
     // The cell images from UTF-8 file-system paths: a cell without a day, an ordinary

@@ -50,7 +50,7 @@ public:
     // of "Holidays.txt". The schedule must outlive the calendar.
     void SetHolidaySchedule(const HolidaySchedule& schedule);
 
-    // The selected day; today until the user picks one.
+    // The selected day: the day the calendar was made on until the user picks one.
     CalendarDate GetSelection() const { return m_selected; }
 
     // The cell of a day of the shown month; an empty rectangle when there is no such day.

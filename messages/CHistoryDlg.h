@@ -10,8 +10,9 @@ class wxListEvent;
 
 // The message history: one row per message file in the message folder (from, date, time
 // and content of its first message), a double click opens the selected row's file in the
-// message popup, and "删除全部" deletes every file listed. "关闭", the close box and the
-// Escape key end it without deleting anything.
+// message popup, and "删除全部" deletes every message file found when the dialog opened,
+// also those without a first message that show no row, and empties the list. "关闭", the
+// close box and the Escape key end it without deleting anything.
 class CHistoryDlg : public wxDialog
 {
 public:

@@ -14,22 +14,26 @@ TIKORA_BUILD_PACKAGES=(
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
-# What the tests need besides: an X server of their own and a way to answer another
+# What scripts/package needs besides: CPack's Debian generator finds the libraries the
+# binaries use through dpkg-shlibdeps and tells binaries from data with file; lintian
+# checks the package.
+TIKORA_PACKAGE_PACKAGES=(
+  dpkg-dev file lintian
+)
+
+# What the tests need besides: an X server of their own, and a way to answer another
 # process's message box for the window tests; ephem for the lunar table generator's.
+# The installation tests also make the package and check it, the menu entry and the
+# AppStream metainfo.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool
   python3-ephem
+  "${TIKORA_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
 )
 
 # What scripts/screenshot needs besides: the window grabber.
 TIKORA_SCREENSHOT_PACKAGES=(
   imagemagick
-)
-
-# What scripts/package needs besides: CPack's Debian generator finds the libraries the
-# binaries use through dpkg-shlibdeps and tells binaries from data with file.
-TIKORA_PACKAGE_PACKAGES=(
-  dpkg-dev file
 )
 
 # What the benchmarks in bench/ need besides: xclock, the measure of an idle clock.

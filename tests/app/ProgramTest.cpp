@@ -5,8 +5,8 @@
 #include "platform/Gbk.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
-#include "tests/app/RunningProgram.h"
 #include "tests/app/TestDisplay.h"
+#include "tests/support/RunningProgram.h"
 #include "tests/support/TempInstallation.h"
 #include "tests/support/WaitFor.h"
 

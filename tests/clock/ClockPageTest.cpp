@@ -1,8 +1,8 @@
 #include "clock/CDateAndTime2.h"
 #include "controls/DEzezaVid.h"
-#include "platform/FakeClock.h"
 #include "platform/Gbk.h"
 #include "tests/support/ClockPageShown.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 

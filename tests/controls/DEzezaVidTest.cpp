@@ -1,7 +1,7 @@
 #include "controls/DEzezaVid.h"
 
-#include "platform/FakeClock.h"
 #include "tests/controls/ControlFixtures.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 

@@ -1,6 +1,6 @@
 #include "controls/MonthCalendarCtrl.h"
 
-#include "platform/FakeClock.h"
+#include "FakeClock.h"
 #include "platform/Gbk.h"
 #include "tests/controls/ControlFixtures.h"
 #include "tests/support/TempFolder.h"

@@ -3,9 +3,9 @@
 
 #include "controls/CWebBrowser.h"
 #include "info/CInfoDlg2.h"
-#include "platform/FakeClock.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
 #include "tests/support/ScopedEnv.h"

@@ -1,8 +1,9 @@
-// What `cmake --install` lays down below a prefix, and the installed copy started the way
-// its menu entry starts it.
+// What `cmake --install` lays down below a prefix, the installed copy started the way its
+// menu entry starts it, and the Debian package as lintian judges it.
 
 #include "FolderSandbox.h"
 #include "ScopedEnv.h"
+#include "TempFolder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineProcesses.h"
 #include "tests/support/RunningProgram.h"
@@ -17,7 +18,7 @@
 #include <vector>
 
 #ifndef TIKORA_BUILD_DIR
-#error "the build defines TIKORA_BUILD_DIR, CMAKE_COMMAND_PATH and TIKORA_MODULE_DESTINATION"
+#error "the build defines TIKORA_BUILD_DIR, CMAKE_COMMAND_PATH, CPACK_COMMAND_PATH and TIKORA_MODULE_DESTINATION"
 #endif
 
 namespace
@@ -94,7 +95,12 @@ TEST_F(Installation, PutsProgramsDataIconsManualAndMenuEntryBelowThePrefix)
         "share/applications/tikora.desktop",
         "share/icons/hicolor/48x48/apps/tikora.png",
         "share/icons/hicolor/scalable/apps/tikora.svg",
+        "share/man/man1/tikora.1.gz",
         "share/man/man1/tikora-lunar.1.gz",
+        "share/metainfo/com.example.tikora.metainfo.xml",
+        "share/doc/tikora/copyright",
+        "share/doc/tikora/changelog.gz",
+        "share/lintian/overrides/tikora",
         TIKORA_MODULE_DESTINATION "/tikora-webengine.so",
     };
     for (const std::string& file : files)
@@ -106,6 +112,32 @@ TEST_F(Installation, PutsProgramsDataIconsManualAndMenuEntryBelowThePrefix)
     EXPECT_EQ(keys.at("Exec"), (m_prefix / "bin/tikora").string());
     EXPECT_EQ(keys.at("Path"), (m_prefix / "share/tikora").string());
     EXPECT_EQ(keys.at("Icon"), "tikora");
+}
+
+// What menus and software centres read passes its validators without a warning: the
+// menu entry, the metainfo offline, and the metainfo in the installed tree, where its
+// launchable must name the installed menu entry.
+TEST_F(Installation, MenuEntryAndMetainfoPassTheirValidators)
+{
+    struct Check
+    {
+        const char* validator;
+        std::vector<std::string> arguments;
+    };
+    const std::string metainfo = (m_prefix / "share/metainfo/com.example.tikora.metainfo.xml").string();
+    const Check checks[] = {
+        {"/usr/bin/desktop-file-validate", {(m_prefix / "share/applications/tikora.desktop").string()}},
+        {"/usr/bin/appstreamcli", {"validate", "--no-net", "--strict", metainfo}},
+        {"/usr/bin/appstreamcli", {"validate-tree", "--no-net", "--strict", m_prefix.string()}},
+    };
+    for (const Check& check : checks)
+    {
+        SCOPED_TRACE(check.arguments.front());
+        const ProcessResult result = RunProcess(check.validator, check.arguments, m_sandbox.Root().Path());
+        EXPECT_EQ(result.exitStatus, 0) << result.out << result.err;
+        // Both name a finding, even one that leaves the exit status 0, as "<where>: <what>".
+        EXPECT_EQ(result.out.find(": "), std::string::npos) << result.out;
+    }
 }
 
 TEST_F(Installation, MenuEntryStartsTheProgramInItsDataFolderWithItsSkin)
@@ -140,5 +172,36 @@ TEST_F(Installation, ProgramStartsTheInstalledWebEngineWhenTheInfoPageOpens)
         folder);
     ASSERT_EQ(click.exitStatus, 0) << click.err;
     EXPECT_TRUE(WaitFor([&] { return !helpers().empty(); }, 20000)) << "no engine helper after the info page opened";
+}
+
+// The Debian package of this build tree, made with its own CPack configuration below
+// /usr as scripts/package makes it, passes lintian without an error or a warning that
+// the package does not override (with the reason) itself. Packaging the tree the tests
+// already built takes seconds, where building again as scripts/package does (Release,
+// with Debian's hardening flags, which lintian only mentions as information) would take
+// minutes. One difference stays: this tree was configured for /usr/local, so its web
+// engine module lies in lib/tikora/ and CPack adds ldconfig calls for it, of which
+// lintian warns; below /usr it lies in lib/<multiarch>/tikora/ and the package has no
+// maintainer scripts.
+TEST(Package, PassesLintian)
+{
+    const TempFolder folder;
+    const ProcessResult cpack = RunProcess(CPACK_COMMAND_PATH,
+                                           {"-G", "DEB", "--config", TIKORA_BUILD_DIR "/CPackConfig.cmake", "-B",
+                                            folder.Path(), "-D", "CPACK_INSTALL_PREFIX=/usr", "-D",
+                                            "CPACK_PACKAGING_INSTALL_PREFIX=/usr"},
+                                           folder.Path());
+    ASSERT_EQ(cpack.exitStatus, 0) << cpack.out << cpack.err;
+    std::vector<fs::path> packages;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.Path()))
+        if (file.path().extension() == ".deb")
+            packages.push_back(file.path());
+    ASSERT_EQ(packages.size(), 1u) << cpack.out;
+
+    const ProcessResult lintian = RunProcess(
+        "/usr/bin/lintian",
+        {"--fail-on", "error,warning", "--suppress-tags", "maintscript-calls-ldconfig", packages.front().string()},
+        folder.Path());
+    EXPECT_EQ(lintian.exitStatus, 0) << lintian.out << lintian.err;
 }
 } // namespace

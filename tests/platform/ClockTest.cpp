@@ -1,7 +1,7 @@
 #include "platform/Clock.h"
-#include "platform/FakeClock.h"
 #include "platform/SystemClock.h"
 
+#include "FakeClock.h"
 #include "ScopedEnv.h"
 
 #include <ctime>

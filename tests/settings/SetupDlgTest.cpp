@@ -1,13 +1,13 @@
 #include "settings/CSetupDlg.h"
 
 #include "messages/CHistoryDlg.h"
-#include "platform/FakeClock.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
 #include "resources/TikoraResources.h"
 #include "settings/GameShortcut.h"
 #include "settings/SetupHost.h"
 
+#include "FakeClock.h"
 #include "FolderSandbox.h"
 #include "ScopedEnv.h"
 #include "TempFolder.h"

@@ -1,4 +1,4 @@
-#include "platform/FakeClock.h"
+#include "FakeClock.h"
 
 FakeClock::FakeClock(const LocalTime& now) : m_now(now) {}
 
