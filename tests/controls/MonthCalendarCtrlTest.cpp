@@ -1,6 +1,6 @@
 #include "controls/MonthCalendarCtrl.h"
 
-#include "FakeClock.h"
+#include "tests/support/FakeClock.h"
 #include "platform/Gbk.h"
 #include "tests/controls/ControlFixtures.h"
 #include "tests/support/TempFolder.h"
