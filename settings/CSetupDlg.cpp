@@ -16,14 +16,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
-#include <wx/sizer.h>
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
@@ -45,9 +41,6 @@ constexpr const char* OK_LABEL = "确定";
 // so a year above 65535 can be typed (and goes to the clock cut to 16 bits).
 constexpr int CLOCK_BOX_DIGITS = 5;
 constexpr int ALARM_BOX_DIGITS = 3;
-
-// Space between controls and around the groups, in pixels at 96 dpi.
-constexpr int GAP = 6;
 
 // The clock takes each time field as a 16-bit unsigned value, as the machine's time
 // structure holds it.
@@ -125,11 +118,9 @@ CSetupDlg::CSetupDlg(wxWindow* owner, SetupHost& host) : m_host(host)
         wxTextCtrl* box = Control<wxTextCtrl>(number.id);
         box->SetValidator(wxTextValidator(wxFILTER_DIGITS));
         box->SetMaxLength(number.digits);
-        box->SetMinSize(box->GetSizeFromTextSize(box->GetTextExtent(wxString('0', number.digits))));
     }
     SetAffirmativeId(ID_OK);
     SetEscapeId(ID_CANCEL);
-    LayOutControls();
 
     Bind(wxEVT_INIT_DIALOG, &CSetupDlg::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &CSetupDlg::OnHistory, this, ID_HISTORY);
@@ -138,74 +129,6 @@ CSetupDlg::CSetupDlg(wxWindow* owner, SetupHost& host) : m_host(host)
     Bind(wxEVT_BUTTON, &CSetupDlg::OnBookmark, this, ID_BOOKMARK);
     Bind(wxEVT_BUTTON, &CSetupDlg::OnOK, this, ID_OK);
     Bind(wxEVT_BUTTON, &CSetupDlg::OnCancel, this, ID_CANCEL);
-}
-
-// Three columns as the template places its frames: the clock and the alarm; the skin and
-// the messages; the festival reminders above the dialog's buttons. The controls stay
-// siblings of the frames, which keeps their template order for the keyboard.
-void CSetupDlg::LayOutControls()
-{
-    const auto control = [this](const char* name) { return FindWindow(XRCID(name)); };
-    const auto group = [this](const char* frame, int orientation) {
-        return new wxStaticBoxSizer(XRCCTRL(*this, frame, wxStaticBox), orientation);
-    };
-    const wxSizerFlags line = wxSizerFlags().Border(wxALL, FromDIP(GAP / 2)); // in a column
-    const wxSizerFlags item = wxSizerFlags(line).CentreVertical();             // in a row
-    const wxSizerFlags wide = wxSizerFlags(line).Expand();
-    const wxSizerFlags filling = wxSizerFlags(wide).Proportion(1);
-
-    auto* clockGrid = new wxFlexGridSizer(4);
-    for (const char* name : {"1050", "year_label", "1061", "hour_label", "1059", "month_label", "1062",
-                             "minute_label", "1060", "day_label", "1063", "second_label"})
-        clockGrid->Add(control(name), item);
-    wxStaticBoxSizer* clock = group("time_frame", wxVERTICAL);
-    clock->Add(clockGrid, line);
-
-    auto* alarmTime = new wxBoxSizer(wxHORIZONTAL);
-    alarmTime->Add(control("1042"), item);
-    alarmTime->AddStretchSpacer();
-    for (const char* name : {"1048", "alarm_hour_label", "1049", "alarm_minute_label"})
-        alarmTime->Add(control(name), item);
-    wxStaticBoxSizer* alarm = group("alarm_frame", wxVERTICAL);
-    alarm->Add(alarmTime, wide);
-    alarm->Add(control("1037"), filling);
-
-    wxStaticBoxSizer* skin = group("skin_frame", wxVERTICAL);
-    skin->Add(control("1070"), wide);
-    skin->Add(control("1066"), wide);
-
-    wxStaticBoxSizer* message = group("message_frame", wxVERTICAL);
-    message->Add(control("1068"), line);
-    message->Add(control("1071"), line);
-    message->AddStretchSpacer();
-    message->Add(control("1067"), wide);
-
-    wxStaticBoxSizer* festival = group("festival_frame", wxVERTICAL);
-    for (const char* name : {"1072", "1073", "1074"})
-        festival->Add(control(name), line);
-    festival->AddSpacer(FromDIP(GAP));
-    for (const char* name : {"1077", "1075", "1076"})
-        festival->Add(control(name), line);
-
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(clock, wide);
-    left->Add(alarm, filling);
-    auto* middle = new wxBoxSizer(wxVERTICAL);
-    middle->Add(skin, wide);
-    middle->Add(message, filling);
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(festival, wide);
-    right->AddStretchSpacer();
-    for (const char* name : {"3", "1", "2"})
-        right->Add(control(name), wide);
-
-    wxStaticBoxSizer* outer = group("outer_frame", wxHORIZONTAL);
-    for (wxBoxSizer* column : {left, middle, right})
-        outer->Add(column, wxSizerFlags(wide).Proportion(1));
-    auto* dialog = new wxBoxSizer(wxVERTICAL);
-    dialog->Add(outer, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(GAP)));
-    SetSizerAndFit(dialog);
-    Centre();
 }
 
 bool CSetupDlg::TransferDataToWindow()

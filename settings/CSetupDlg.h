@@ -76,7 +76,6 @@ private:
     };
     static const NumberField NUMBER_FIELDS[];
 
-    void LayOutControls();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnHistory(wxCommandEvent& event);
     void OnChangeSkin(wxCommandEvent& event);

@@ -176,50 +176,102 @@ protected:
     FakeHost m_host{"Blue"};
 };
 
-TEST_F(SetupDlgTest, HoldsTheTemplateControlsInTheirOrder)
+// The shown windows below a window, depth first: a control is a child of the frame
+// around it, and this is the keyboard's order.
+void ListShown(wxWindow* parent, int depth, std::vector<std::pair<int, wxWindow*>>& shown)
+{
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (!child->IsShown()) // GTK's stand-ins for "no radio button chosen" are hidden
+            continue;
+        shown.emplace_back(depth, child);
+        ListShown(child, depth + 1, shown);
+    }
+}
+
+TEST_F(SetupDlgTest, HoldsTheTemplateControlsInFramesInTheirOrder)
 {
     struct Control
     {
-        int id; // 0: a label or frame of no id of its own
+        int depth; // 0: in the outer frame, 1: in a frame within it
+        int id;    // 0: a label or frame of no id of its own
         const char* label;
     };
-    // Creation order: the keyboard's order, and what forms the radio groups.
     const std::vector<Control> controls = {
-        {1068, "状态栏提醒"}, {1071, "弹出窗口提醒"}, {1077, "当日提醒"}, {1075, "提前1天提醒"},
-        {1076, "提前2天提醒"}, {1050, ""}, {1059, ""}, {1060, ""}, {1061, ""}, {1062, ""}, {1063, ""},
-        {1042, "开启"}, {0, "时"}, {1048, ""}, {1049, ""}, {1037, ""}, {1070, ""}, {1066, "更改"},
-        {1067, "历史消息"}, {1, "确    定"}, {2, "取    消"}, {0, "消息设置"}, {0, "时间设置"}, {0, "年"},
-        {0, "月"}, {0, "日"}, {0, ""}, {0, "秒"}, {0, "闹钟设置"}, {0, "外观设置(皮肤)"}, {0, "时"},
-        {0, "分"}, {0, "分"}, {0, "节日提醒"}, {1072, "全部节日提醒"}, {1073, "重要节日提醒"},
-        {1074, "不做节日提醒"}, {3, "生成书签"},
+        {-1, 0, ""},
+        {0, 0, "时间设置"}, {1, 1050, ""}, {1, 0, "年"}, {1, 1059, ""}, {1, 0, "月"}, {1, 1060, ""}, {1, 0, "日"},
+        {1, 1061, ""}, {1, 0, "时"}, {1, 1062, ""}, {1, 0, "分"}, {1, 1063, ""}, {1, 0, "秒"},
+        {0, 0, "闹钟设置"}, {1, 1042, "开启"}, {1, 1048, ""}, {1, 0, "时"}, {1, 1049, ""}, {1, 0, "分"}, {1, 1037, ""},
+        {0, 0, "外观设置(皮肤)"}, {1, 1070, ""}, {1, 1066, "更改"},
+        {0, 0, "消息设置"}, {1, 1068, "状态栏提醒"}, {1, 1071, "弹出窗口提醒"}, {1, 1067, "历史消息"},
+        {0, 0, "节日提醒"}, {1, 1072, "全部节日提醒"}, {1, 1073, "重要节日提醒"}, {1, 1074, "不做节日提醒"},
+        {1, 1077, "当日提醒"}, {1, 1075, "提前1天提醒"}, {1, 1076, "提前2天提醒"},
+        {0, 3, "生成书签"}, {0, 1, "确    定"}, {0, 2, "取    消"},
     };
     const auto dialog = Open();
     EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8("Tikora系统设置"));
-    std::vector<wxWindow*> shown;
-    for (wxWindow* child : dialog->GetChildren())
-    {
-        if (child->IsShown()) // GTK's stand-ins for "no radio button chosen" are hidden
-            shown.push_back(child);
-    }
+    std::vector<std::pair<int, wxWindow*>> shown;
+    ListShown(dialog.get(), -1, shown);
     ASSERT_EQ(shown.size(), controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i)
     {
         SCOPED_TRACE(std::to_string(i) + ": " + controls[i].label);
+        const auto& [depth, window] = shown[i];
+        EXPECT_EQ(depth, controls[i].depth);
         if (controls[i].id != 0)
         {
-            EXPECT_EQ(shown[i]->GetId(), controls[i].id);
+            EXPECT_EQ(window->GetId(), controls[i].id);
         }
         else
         {
-            EXPECT_LT(shown[i]->GetId(), 0) << "no id of its own";
+            EXPECT_LT(window->GetId(), 0) << "no id of its own";
         }
-        const bool holdsText = dynamic_cast<wxTextCtrl*>(shown[i]) || dynamic_cast<wxComboBox*>(shown[i]);
+        const bool holdsText = dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window);
         if (!holdsText)
         {
-            EXPECT_EQ(shown[i]->GetLabel(), wxString::FromUTF8(controls[i].label));
+            EXPECT_EQ(window->GetLabel(), wxString::FromUTF8(controls[i].label));
         }
     }
     EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(CSetupDlg::ID_CANCEL));
+}
+
+TEST_F(SetupDlgTest, ChoosingARadioButtonClearsOnlyItsGroup)
+{
+    const std::vector<std::vector<int>> groups = {
+        {CSetupDlg::ID_STATUS_BAR_REMINDER, CSetupDlg::ID_POPUP_REMINDER},
+        {CSetupDlg::ID_SCOPE_ALL, CSetupDlg::ID_SCOPE_IMPORTANT, CSetupDlg::ID_SCOPE_NONE},
+        {CSetupDlg::ID_LEAD_ON_THE_DAY, CSetupDlg::ID_LEAD_ONE_DAY, CSetupDlg::ID_LEAD_TWO_DAYS},
+    };
+    const auto dialog = Open();
+    const auto states = [&] {
+        std::vector<bool> chosen;
+        for (const std::vector<int>& group : groups)
+        {
+            for (int id : group)
+                chosen.push_back(Chosen(*dialog, id));
+        }
+        return chosen;
+    };
+    for (const std::vector<int>& group : groups)
+    {
+        for (int choice : group)
+        {
+            SCOPED_TRACE(choice);
+            std::vector<bool> expected = states();
+            std::size_t index = 0;
+            for (const std::vector<int>& each : groups)
+            {
+                for (int id : each)
+                {
+                    if (&each == &group)
+                        expected[index] = id == choice; // the rest of its group is cleared
+                    ++index;
+                }
+            }
+            Control<wxRadioButton>(*dialog, choice)->SetValue(true);
+            EXPECT_EQ(states(), expected);
+        }
+    }
 }
 
 TEST_F(SetupDlgTest, NumberBoxesTakeDigitsOnly)
