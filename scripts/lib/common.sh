@@ -15,9 +15,11 @@ TIKORA_BUILD_PACKAGES=(
 )
 
 # What the window tests need besides: an X server of their own, and a way to answer
-# another process's message box.
+# another process's message box. The agent's tests: a session bus of their own and a
+# clock of the agent's process alone.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool
+  dbus-daemon faketime
 )
 
 # What scripts/screenshot needs besides: the window grabber.
