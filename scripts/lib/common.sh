@@ -15,11 +15,11 @@ TIKORA_BUILD_PACKAGES=(
 )
 
 # What the window tests need besides: an X server of their own, and a way to answer
-# another process's message box. The agent's tests: a session bus of their own and a
-# clock of the agent's process alone.
+# another process's message box. The agent's tests: a session bus of their own, a
+# clock of the agent's process alone, and the check of its autostart entry.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool
-  dbus-daemon faketime
+  dbus-daemon faketime desktop-file-utils
 )
 
 # What scripts/screenshot needs besides: the window grabber.
