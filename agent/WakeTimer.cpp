@@ -6,6 +6,14 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+namespace
+{
+// The local time the program reads (time()) turns to the next second at the kernel's
+// next tick, a few milliseconds after the timer's exact second: waking this much later
+// finds the new second, instead of waking again and again until it shows.
+constexpr long WAKE_MARGIN_NSEC = 20L * 1000 * 1000;
+} // namespace
+
 WakeTimer::WakeTimer() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK))
 {
 }
@@ -20,6 +28,7 @@ bool WakeTimer::WakeAt(std::int64_t secondsSinceEpoch)
 {
     itimerspec moment{};
     moment.it_value.tv_sec = static_cast<time_t>(secondsSinceEpoch);
+    moment.it_value.tv_nsec = WAKE_MARGIN_NSEC;
     return timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &moment, nullptr) == 0;
 }
 
