@@ -10,8 +10,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 using ::testing::HasSubstr;
 
@@ -125,13 +127,28 @@ TEST(AgentProcess, WritesTheDayRingsTheAlarmRemindsOfTomorrowAndRecordsBoth)
         texts.insert(Utf8(message.From()) + ": " + Utf8(message.Content()));
     EXPECT_EQ(texts, (std::set<std::string>{"节日提醒: 明天 12月14日 农历十一月初六 测试节", "闹钟: 起床了"}));
 
+    // The user's own festival list, made while the agent runs, is read at once: the page
+    // shows its festival; the day's reminder is not given again.
+    sandbox.Root().WriteGbk("windows/Feast.txt", "12,20,用户节,1,1\n");
+    const auto pageShowsIt = [&] { return Utf8(sandbox.Root().Read("system/TMsg/vvinfo.html")).find("用户节") != std::string::npos; };
+    for (int i = 0; i < 100 && !pageShowsIt(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(pageShowsIt());
+    EXPECT_EQ(service.WaitForCalls(3, 500).size(), 2u);
+
     // A second agent of the same user ends at once.
     const ProcessResult second = RunProcess(TIKORA_AGENT, {}, sandbox.Root().PathOf("data"));
     EXPECT_EQ(second.exitStatus, 0);
     EXPECT_EQ(second.err, "tikora-agent: already running for this user\n");
 
     EXPECT_EQ(agent.Stop(), 0);
-    EXPECT_THAT(agent.Stderr(), HasSubstr("tikora-agent: ending"));
+    const std::string log = agent.Stderr();
+    EXPECT_THAT(log, HasSubstr("tikora-agent: ending"));
+    // Its own GETINFO write wakes it, but the page is written only when it changes.
+    std::size_t pages = 0;
+    for (std::size_t at = log.find("daily page of"); at != std::string::npos; at = log.find("daily page of", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 2u) << log;
 }
 
 TEST(AgentProcess, HelpVersionAndAWrongArgument)
