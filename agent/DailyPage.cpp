@@ -128,8 +128,8 @@ std::string Compose(const GregorianDate& today, const FestivalList& festivals, c
 std::string ComposeNotYetMade()
 {
     return std::string(PAGE_HEAD) + "<h1>" + Gbk::Literal("今日资讯尚未生成") + "</h1>\n" +
-           Paragraph(Gbk::Literal("今天的资讯页由后台程序 tikora-agent 生成。它随桌面会话自动启动;"
-                                  "若未运行,请在终端中输入:")) +
+           Paragraph(Gbk::Literal("今天的资讯页由后台程序 tikora-agent 生成。它随桌面会话自动启动；"
+                                  "若未运行，请在终端中输入：")) +
            Paragraph("<code>tikora-agent &amp;</code>") +
            Paragraph(Gbk::Literal("片刻之后重新打开本页即可。")) + std::string(PAGE_TAIL);
 }

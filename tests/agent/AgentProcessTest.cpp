@@ -37,6 +37,9 @@ public:
             setenv("LD_PRELOAD", TIKORA_FAKETIME_LIBRARY, 1);
             setenv("FAKETIME", fakeTime, 1);
             setenv("DONT_FAKE_MONOTONIC", "1", 1);
+            // In the sanitizer build the preloaded library comes before the sanitizer's.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
             execl(TIKORA_AGENT, TIKORA_AGENT, static_cast<char*>(nullptr));
             _exit(127);
         }
