@@ -17,8 +17,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -91,7 +93,12 @@ void TikoraAgent::Start()
 {
     const std::string settingsFolder = Folders::WindowsDirectory();
     Files::MakeFolders(settingsFolder);
-    for (const std::string& folder : {settingsFolder, std::string(CURRENT_DIRECTORY)})
+    std::vector<std::string> watched = {settingsFolder};
+    // The current directory only when it is a data folder: every change of any file in a
+    // watched folder wakes the agent, and a busy folder (a home) would keep it awake.
+    if (access((std::string(CURRENT_DIRECTORY) + "/" + FESTIVAL_FILE).c_str(), F_OK) == 0)
+        watched.emplace_back(CURRENT_DIRECTORY);
+    for (const std::string& folder : watched)
         if (!m_watch.Watch(folder))
             Log("cannot watch %s for changes", folder.c_str());
     ReadFiles();
