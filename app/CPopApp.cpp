@@ -1,6 +1,8 @@
 #include "app/CPopApp.h"
 
+#include "app/CommandLine.h"
 #include "app/TopLevelWindows.h"
+#include "messages/CMsgDlg.h"
 #include "resources/TikoraResources.h"
 #include "settings/CSetupDlg.h"
 #include "settings/SettingsFile.h"
@@ -25,6 +27,11 @@ bool CPopApp::OnInit()
 {
     wxXmlResource::Get()->InitAllHandlers();
     InitXmlResource();
+    if (const CommandLine command = ParseCommandLine(argc, argv); command.action == CommandLine::Action::ShowMessages)
+    {
+        ShowMessageFile(command.messageFile);
+        return true; // ends with exit code 0 once the popup is closed
+    }
     m_bStarted = InitInstance();
     return true; // a refused start still ends through OnRun and OnExit, with exit code 0
 }
@@ -123,6 +130,14 @@ void CPopApp::SkinInitFailed()
     wxMessageBox(wxString::FromUTF8(SKIN_FAILED_MESSAGE), CSkinPage::PAGE_TITLE, wxOK);
     SettingsFile().SetSkin(SettingsKeys::DefaultSkin());
     std::_Exit(EXIT_SKIN_FAILED);
+}
+
+void CPopApp::ShowMessageFile(const std::string& path)
+{
+    // Not the "Tikora" window: no single-instance test, no page.
+    CMsgDlg popup(nullptr);
+    popup.ShowFile(path);
+    popup.ShowModal();
 }
 
 void CPopApp::ShowSettings()

@@ -24,6 +24,8 @@ public:
 
     // Start-up; false ends the program at once, with exit code 0.
     bool InitInstance();
+    // `tikora --message FILE`: the message popup for the file, modal, without pages.
+    void ShowMessageFile(const std::string& path);
     // Deletes the pages that still exist; its result is the exit code of a normal end.
     int ExitInstance();
 

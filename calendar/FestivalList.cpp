@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr const char* FESTIVAL_FILE = "Feast.txt";
 constexpr std::string_view COMMENT = "//";
 constexpr char SEPARATOR = ',';
 constexpr std::size_t FIELD_COUNT = 5;

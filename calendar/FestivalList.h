@@ -63,6 +63,9 @@ private:
     std::vector<MatchKey> m_keys; // one per entry, in the same order
 };
 
+// The festival file's name, in the settings folder or the current directory.
+constexpr const char* FESTIVAL_FILE = "Feast.txt";
+
 // The process-wide table of "Feast.txt": the user's own copy in the settings folder, else
 // the one in the current directory (Folders::UserDataFile). Loaded at the first
 // call that can open the file and never again, so edits count from the next start;

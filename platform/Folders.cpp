@@ -12,6 +12,7 @@ namespace
 {
 constexpr const char* WINDOWS_DIR_OVERRIDE = "TIKORA_WINDOWS_DIR";
 constexpr const char* SYSTEM_DIR_OVERRIDE = "TIKORA_SYSTEM_DIR";
+constexpr const char* STATE_DIR_OVERRIDE = "TIKORA_STATE_DIR";
 constexpr const char* TEMP_DIR_OVERRIDE = "TIKORA_TEMP_DIR";
 constexpr const char* FAVORITES_DIR_OVERRIDE = "TIKORA_FAVORITES_DIR";
 constexpr const char* MODULE_DIR_OVERRIDE = "TIKORA_MODULE_DIR";
@@ -81,6 +82,11 @@ std::string SystemDirectory()
 std::string MessageFolder()
 {
     return SystemDirectory() + "/" + MESSAGE_FOLDER + "/";
+}
+
+std::string StateDirectory()
+{
+    return ProgramFolderIn(STATE_DIR_OVERRIDE, "XDG_STATE_HOME", ".local/state");
 }
 
 std::string TempDirectory()

@@ -20,6 +20,10 @@ std::string SystemDirectory();
 // full path is MessageFolder() + file name.
 std::string MessageFolder();
 
+// Where tikora-agent keeps its small state between runs: TIKORA_STATE_DIR, else
+// $XDG_STATE_HOME/tikora, else ~/.local/state/tikora. No closing '/'.
+std::string StateDirectory();
+
 // Private to the user where possible: TIKORA_TEMP_DIR, else $XDG_RUNTIME_DIR, else
 // $TMPDIR, else /tmp. Always with its closing '/'.
 std::string TempDirectory();

@@ -80,6 +80,11 @@ int SettingsFile::InfoDay() const
     return Read(GETINFO);
 }
 
+bool SettingsFile::SetInfoDay(int day) const
+{
+    return Write(GETINFO, day);
+}
+
 std::string SettingsFile::User() const
 {
     return Read(USER);

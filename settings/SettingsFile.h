@@ -44,8 +44,9 @@ public:
     std::string Skin() const;
     bool SetSkin(const std::string& skin) const;
 
-    // GETINFO, written by another program.
+    // GETINFO, written by tikora-agent with the daily page.
     int InfoDay() const;
+    bool SetInfoDay(int day) const;
 
     // USER, written by another program.
     std::string User() const;

@@ -22,12 +22,14 @@ TIKORA_PACKAGE_PACKAGES=(
 )
 
 # What the tests need besides: an X server of their own, and a way to answer another
-# process's message box for the window tests; ephem for the lunar table generator's.
-# The installation tests also make the package and check it, the menu entry and the
-# AppStream metainfo.
+# process's message box for the window tests; ephem for the lunar table generator's. The
+# agent's tests: a session bus of their own and a clock of the agent's process alone. The
+# installation tests also make the package and check it, the menu and autostart entries
+# and the AppStream metainfo.
 TIKORA_TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool
   python3-ephem
+  dbus-daemon faketime
   "${TIKORA_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
 )
 

@@ -205,3 +205,19 @@ TEST(Package, PassesLintian)
     EXPECT_EQ(lintian.exitStatus, 0) << lintian.out << lintian.err;
 }
 } // namespace
+
+TEST_F(Installation, AutostartEntryStartsTheAgentInTheDataFolderWithEverySession)
+{
+    const fs::path agent = m_prefix / "bin/tikora-agent";
+    ASSERT_TRUE(fs::is_regular_file(agent));
+    EXPECT_NE(fs::status(agent).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    const fs::path entry = m_prefix / "etc/xdg/autostart/tikora-agent.desktop";
+    const auto keys = DesktopEntryKeys(entry);
+    EXPECT_EQ(keys.at("Exec"), agent.string());
+    EXPECT_EQ(keys.at("Path"), (m_prefix / "share/tikora").string());
+    EXPECT_EQ(keys.at("NoDisplay"), "true");
+    const ProcessResult validation = RunProcess("/usr/bin/desktop-file-validate", {entry.string()}, m_prefix.string());
+    EXPECT_EQ(validation.exitStatus, 0) << validation.out << validation.err;
+    EXPECT_EQ(validation.out + validation.err, "");
+}

@@ -6,7 +6,8 @@
 // Points every folder override into a fresh temporary folder for the object's
 // lifetime, so that no test reaches the user's real folders: the Windows directory is
 // <temp>/windows, the system directory <temp>/system, the temporary directory
-// <temp>/temp and Favorites <temp>/favorites (none of them created).
+// <temp>/temp, Favorites <temp>/favorites and the state folder <temp>/state (none of them
+// created).
 class FolderSandbox
 {
 public:
@@ -22,4 +23,5 @@ private:
     ScopedEnv m_system;
     ScopedEnv m_temp;
     ScopedEnv m_favorites;
+    ScopedEnv m_state;
 };

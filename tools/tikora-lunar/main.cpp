@@ -1,5 +1,6 @@
 // tikora-lunar: the lunar calendar of Gregorian dates on the terminal, from the same
-// engine and festival file ("./Feast.txt") as the clock page.
+// engine and festival file (Feast.txt: the user's copy in the settings folder, else
+// ./Feast.txt) as the clock page.
 
 #include "DateArgument.h"
 #include "LunarPrinter.h"
@@ -27,7 +28,9 @@ constexpr const char* USAGE =
     "       tikora-lunar --help\n"
     "\n"
     "Prints the Chinese lunar calendar of Gregorian dates (YYYY-MM-DD, from 1900-01-31\n"
-    "to 2101-01-28); without a date, of today. Festivals come from ./Feast.txt.\n"
+    "to 2101-01-28); without a date, of today. Festivals come from Feast.txt in the\n"
+    "settings folder (~/.config/tikora/, TIKORA_WINDOWS_DIR) when the user keeps one\n"
+    "there, else from ./Feast.txt of the current directory.\n"
     "\n"
     "One line per date, tab-separated: date, weekday (1 = Sunday ... 7 = Saturday),\n"
     "lunar year, lunar month, lunar day, leap month (0 or 1), sexagenary year, month\n"
