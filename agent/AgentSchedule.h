@@ -1,8 +1,8 @@
 #pragma once
 
 #include "agent/AgentOptions.h"
-#include "calendar/GregorianDate.h"
 #include "platform/Clock.h"
+#include "platform/GregorianDate.h"
 
 #include <cstdint>
 #include <optional>

@@ -59,9 +59,9 @@ GregorianDate DaysAfter(const GregorianDate& date, int days)
     return GregorianDate::FromDayNumber(date.DayNumber() + days);
 }
 
-CLunarDay LunarDayOf(const GregorianDate& date)
+CLunarDay LunarDayOf(const GregorianDate& date, const FestivalList& festivals)
 {
-    return CLunarDay(date.year, date.month, date.day);
+    return CLunarDay(date.year, date.month, date.day, festivals);
 }
 
 // The solar term of the day, else the next one with its date and the days to go.
@@ -72,7 +72,7 @@ std::string SolarTermLine(const GregorianDate& today, const CLunarDay& day)
     for (int ahead = 1; ahead <= SOLAR_TERM_SEARCH_DAYS; ++ahead)
     {
         const GregorianDate date = DaysAfter(today, ahead);
-        const CLunarDay next = LunarDayOf(date);
+        const CLunarDay next(date.year, date.month, date.day);
         if (!next.m_strSolarTerm.empty())
             return Gbk::Literal("下一节气 ") + next.m_strSolarTerm + " " + DayTexts::MonthAndDay(date) + " " +
                    DaysToGo(ahead);
@@ -82,7 +82,7 @@ std::string SolarTermLine(const GregorianDate& today, const CLunarDay& day)
 
 std::string TodaySection(const GregorianDate& today, const FestivalList& festivals, const AgentOptions& options)
 {
-    const CLunarDay day = LunarDayOf(today);
+    const CLunarDay day = LunarDayOf(today, festivals);
     std::string html = "<h1>" + DayTexts::FullDate(today) + " " + DayTexts::Weekday(today) + "</h1>\n";
     if (day.IsSupported())
     {
@@ -91,7 +91,7 @@ std::string TodaySection(const GregorianDate& today, const FestivalList& festiva
                           day.m_strDayGanZhi + Gbk::Literal("日 属") + day.m_strZodiac);
         html += Paragraph(SolarTermLine(today, day));
     }
-    const std::string todays = DayTexts::Festivals(festivals, day, false);
+    const std::string todays = DayTexts::Festivals(day, false);
     if (!todays.empty())
         html += Paragraph(Gbk::Literal("今日节日 ") + Escaped(todays));
     if (options.HasAlarm())
@@ -105,7 +105,7 @@ std::string FestivalsAheadSection(const GregorianDate& today, const FestivalList
     for (int ahead = 1; ahead <= DailyPage::FESTIVAL_DAYS_AHEAD; ++ahead)
     {
         const GregorianDate date = DaysAfter(today, ahead);
-        const std::string names = DayTexts::Festivals(festivals, LunarDayOf(date), false);
+        const std::string names = DayTexts::Festivals(LunarDayOf(date, festivals), false);
         if (!names.empty())
             rows += "<tr><td>" + DayTexts::MonthAndDay(date) + "</td><td>" + Escaped(names) +
                     "</td><td class=\"days\">" + DaysToGo(ahead) + "</td></tr>\n";

@@ -2,7 +2,6 @@
 
 #include "calendar/CLunarDay.h"
 #include "calendar/CalendarTables.h"
-#include "calendar/FestivalList.h"
 #include "platform/Gbk.h"
 
 #include <array>
@@ -17,9 +16,8 @@ const std::string MONTH = Gbk::Literal("月");
 const std::string DAY = Gbk::Literal("日");
 const std::string LUNAR = Gbk::Literal("农历");
 const std::string LEAP = Gbk::Literal("闰");
-// Indexed by CLunarDay's weekday, 1 = Sunday.
-const std::array<std::string, 8> WEEKDAYS = {
-    "",
+// Indexed by the weekday, 0 = Sunday.
+const std::array<std::string, 7> WEEKDAYS = {
     Gbk::Literal("星期日"), Gbk::Literal("星期一"), Gbk::Literal("星期二"), Gbk::Literal("星期三"),
     Gbk::Literal("星期四"), Gbk::Literal("星期五"), Gbk::Literal("星期六"),
 };
@@ -39,7 +37,7 @@ std::string MonthAndDay(const GregorianDate& date)
 
 std::string Weekday(const GregorianDate& date)
 {
-    return date.IsValid() ? WEEKDAYS[static_cast<std::size_t>(date.DayOfWeek())] : std::string();
+    return date.IsValid() ? WEEKDAYS[static_cast<std::size_t>(date.Weekday())] : std::string();
 }
 
 std::string LunarDate(const CLunarDay& day)
@@ -50,12 +48,11 @@ std::string LunarDate(const CLunarDay& day)
            MONTH_NUMERALS[static_cast<std::size_t>(day.m_lunar.month)] + MONTH + day.m_strLunarDay;
 }
 
-std::string Festivals(const FestivalList& festivals, const CLunarDay& day, bool importantOnly)
+std::string Festivals(const CLunarDay& day, bool importantOnly)
 {
-    FestivalMatch match = festivals.Match(day);
-    if (importantOnly && match.mark != MARK_IMPORTANT)
+    if (importantOnly && day.m_nFestivalMark != MARK_IMPORTANT)
         return std::string();
-    return std::move(match.text);
+    return day.m_strFestival;
 }
 
 std::string Clock(int hour, int minute)

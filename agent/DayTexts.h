@@ -1,11 +1,10 @@
 #pragma once
 
-#include "calendar/GregorianDate.h"
+#include "platform/GregorianDate.h"
 
 #include <string>
 
 class CLunarDay;
-class FestivalList;
 
 // How the agent names a day in its page and its reminders. Texts are GBK.
 namespace DayTexts
@@ -18,9 +17,10 @@ std::string MonthAndDay(const GregorianDate& date);
 std::string Weekday(const GregorianDate& date);
 // "农历十一月初五", a leap month with "闰"; empty for a date the engine does not support.
 std::string LunarDate(const CLunarDay& day);
-// The festivals of the day from this list, joined as the clock page joins them; with
-// importantOnly, only when the day's festival mark says important. Empty when none.
-std::string Festivals(const FestivalList& festivals, const CLunarDay& day, bool importantOnly);
+// The festivals of the day from the list it was made with, joined as the clock page joins
+// them; with importantOnly, only when the day's festival mark says important. Empty when
+// none.
+std::string Festivals(const CLunarDay& day, bool importantOnly);
 // "10:05", the minute with two digits.
 std::string Clock(int hour, int minute);
 } // namespace DayTexts

@@ -20,8 +20,8 @@ std::optional<std::string> FestivalReminderText(const AgentOptions& options, con
     if (!options.HasFestivalReminders())
         return std::nullopt;
     const GregorianDate date = GregorianDate::FromDayNumber(today.DayNumber() + options.festivalLead);
-    const CLunarDay day(date.year, date.month, date.day);
-    const std::string names = DayTexts::Festivals(festivals, day, options.festivalScope == SCOPE_IMPORTANT);
+    const CLunarDay day(date.year, date.month, date.day, festivals);
+    const std::string names = DayTexts::Festivals(day, options.festivalScope == SCOPE_IMPORTANT);
     if (names.empty())
         return std::nullopt;
     std::string text = DAY_NAMES[static_cast<std::size_t>(options.festivalLead)] + " " + DayTexts::MonthAndDay(date);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "agent/AgentOptions.h"
-#include "calendar/GregorianDate.h"
+#include "platform/GregorianDate.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/GregorianDate.h"
+#include "platform/GregorianDate.h"
 
 #include <optional>
 

@@ -18,7 +18,7 @@ void BM_CLunarDay(benchmark::State& state)
     const int day = static_cast<int>(state.range(2));
     for (auto _ : state)
     {
-        CLunarDay lunarDay(year, month, day);
+        CLunarDay lunarDay(year, month, day, LoadFestivalList());
         benchmark::DoNotOptimize(lunarDay);
     }
 }

@@ -4,7 +4,6 @@
 #include "calendar/FestivalList.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace
 {
@@ -18,65 +17,31 @@ constexpr int ZODIAC_START = 4;
 // Stems and branches pair up in a cycle of sixty names, 甲子 to 癸亥.
 constexpr std::size_t SEXAGENARY_CYCLE = 60;
 
-constexpr int LEAP_MONTH_MASK = 0xF;
-constexpr std::uint32_t LEAP_MONTH_LONG = 0x10000;
-constexpr std::uint32_t REGULAR_MONTH_BITS = 0xFFF0;
 constexpr int MONTHS_PER_YEAR = 12;
-constexpr int SHORT_MONTH = 29;
-constexpr int LONG_MONTH = 30;
-constexpr int SHORT_YEAR = MONTHS_PER_YEAR * SHORT_MONTH;
 
-constexpr int LAST_LUNAR_YEAR = FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT - 1;
 constexpr int FIRST_DAY_NUMBER = CLunarDay::FIRST_SUPPORTED_DATE.DayNumber();
 constexpr int LAST_DAY_NUMBER = CLunarDay::LAST_SUPPORTED_DATE.DayNumber();
 
-std::size_t YearIndex(int lunarYear)
-{
-    assert(lunarYear >= FIRST_LUNAR_YEAR && lunarYear <= LAST_LUNAR_YEAR);
-    return static_cast<std::size_t>(lunarYear - FIRST_LUNAR_YEAR);
-}
-
-std::uint32_t YearInfo(int lunarYear)
-{
-    return LUNAR_INFO[YearIndex(lunarYear)];
-}
-
-constexpr int YearDaysOf(std::uint32_t info)
-{
-    int days = SHORT_YEAR;
-    for (std::uint32_t monthBit = LEAP_MONTH_LONG >> 1; monthBit & REGULAR_MONTH_BITS; monthBit >>= 1)
-        days += (info & monthBit) ? 1 : 0;
-    if (info & LEAP_MONTH_MASK)
-        days += (info & LEAP_MONTH_LONG) ? LONG_MONTH : SHORT_MONTH;
-    return days;
-}
-
-// The length of every lunar year, worked out from LUNAR_INFO at compile time.
-constexpr std::array<int, LUNAR_YEAR_COUNT> YEAR_DAYS = [] {
-    std::array<int, LUNAR_YEAR_COUNT> days{};
-    for (std::size_t i = 0; i < days.size(); ++i)
-        days[i] = YearDaysOf(LUNAR_INFO[i]);
-    return days;
-}();
-
 // Days from lunar 1900-01-01 to the first day of every lunar year, index = year - 1900,
-// and to the day after the last one: a conversion finds its year by a binary search
-// instead of walking up to 201 years.
+// and to the day after the last one, worked out from LUNAR_INFO at compile time: a
+// conversion finds its year by a binary search instead of walking up to 201 years.
 constexpr std::array<int, LUNAR_YEAR_COUNT + 1> YEAR_STARTS = [] {
     std::array<int, LUNAR_YEAR_COUNT + 1> starts{};
-    for (std::size_t i = 0; i < YEAR_DAYS.size(); ++i)
-        starts[i + 1] = starts[i] + YEAR_DAYS[i];
+    for (int i = 0; i < LUNAR_YEAR_COUNT; ++i)
+        starts[static_cast<std::size_t>(i + 1)] = starts[static_cast<std::size_t>(i)] + LunarYearDays(FIRST_LUNAR_YEAR + i);
     return starts;
 }();
 static_assert(YEAR_STARTS.back() == LAST_DAY_NUMBER - FIRST_DAY_NUMBER + 1, "the table ends with the range");
 
-bool IsGregorianLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+// The engine's days without festivals.
+const FestivalList NO_FESTIVALS;
 } // namespace
 
-CLunarDay::CLunarDay(int year, int month, int day)
+CLunarDay::CLunarDay(int year, int month, int day) : CLunarDay(year, month, day, NO_FESTIVALS)
+{
+}
+
+CLunarDay::CLunarDay(int year, int month, int day, const FestivalList& festivals)
     : m_nYear(year), m_nMonth(month), m_nDay(day)
 {
     const GregorianDate date{year, month, day};
@@ -84,51 +49,20 @@ CLunarDay::CLunarDay(int year, int month, int day)
     if (!m_bSupported)
         return;
 
-    m_nDayOfWeek = date.DayOfWeek();
+    m_nDayOfWeek = date.Weekday() + 1;
     ConvertToLunar(date);
     if (m_lunar.day == 10)
         m_strLunarDay = DAY_TEN_NAME;
     else
         m_strLunarDay = DAY_TENS[m_lunar.day / 10] + DAY_UNITS[m_lunar.day % 10];
-    m_nMonthDays = SolarMonthDays(year, month - 1);
+    m_nMonthDays = GregorianDate::DaysInMonth(year, month);
     FindSolarTerm();
-    FindFestivals();
+    FindFestivals(festivals);
 }
 
 bool CLunarDay::Supports(const GregorianDate& date)
 {
     return date.IsValid() && date.DayNumber() >= FIRST_DAY_NUMBER && date.DayNumber() <= LAST_DAY_NUMBER;
-}
-
-int CLunarDay::LunarYearDays(int lunarYear)
-{
-    return YEAR_DAYS[YearIndex(lunarYear)];
-}
-
-int CLunarDay::LeapMonth(int lunarYear)
-{
-    return static_cast<int>(YearInfo(lunarYear) & LEAP_MONTH_MASK);
-}
-
-int CLunarDay::LeapMonthDays(int lunarYear)
-{
-    if (LeapMonth(lunarYear) == 0)
-        return 0;
-    return (YearInfo(lunarYear) & LEAP_MONTH_LONG) ? LONG_MONTH : SHORT_MONTH;
-}
-
-int CLunarDay::LunarMonthDays(int lunarYear, int month)
-{
-    assert(month >= 1 && month <= MONTHS_PER_YEAR);
-    return (YearInfo(lunarYear) & (LEAP_MONTH_LONG >> month)) ? LONG_MONTH : SHORT_MONTH;
-}
-
-int CLunarDay::SolarMonthDays(int year, int monthIndex)
-{
-    assert(monthIndex >= 0 && monthIndex < MONTHS_PER_YEAR);
-    if (monthIndex == 1)
-        return IsGregorianLeapYear(year) ? 29 : 28;
-    return SOLAR_MONTH_DAYS[static_cast<std::size_t>(monthIndex)];
 }
 
 // Finds the lunar year of the date, then walks whole months of that year, counting the
@@ -227,9 +161,9 @@ void CLunarDay::FindSolarTerm()
     }
 }
 
-void CLunarDay::FindFestivals()
+void CLunarDay::FindFestivals(const FestivalList& festivals)
 {
-    FestivalMatch match = LoadFestivalList().Match(*this);
+    FestivalMatch match = festivals.Match({m_nYear, m_nMonth, m_nDay}, m_lunar);
     m_strFestival = std::move(match.text);
     m_nFestivalMark = match.mark;
 }

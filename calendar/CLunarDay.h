@@ -1,13 +1,15 @@
 #pragma once
 
-#include "calendar/GregorianDate.h"
 #include "calendar/LunarDate.h"
+#include "platform/GregorianDate.h"
 
 #include <string>
 
+class FestivalList;
+
 // Everything the lunar text shows about one Gregorian date: the lunar date, the
 // sexagenary names of lunar year, month and day, the zodiac animal, the lunar day name,
-// the solar term and the festivals of the festival file. Built for one date, read field
+// the solar term and the festivals of a festival list. Built for one date, read field
 // by field, then discarded. Texts are GBK.
 class CLunarDay
 {
@@ -16,21 +18,15 @@ public:
     static constexpr GregorianDate FIRST_SUPPORTED_DATE{1900, 1, 31};
     static constexpr GregorianDate LAST_SUPPORTED_DATE{2101, 1, 28};
 
-    // Gregorian date, month and day 1-based. An impossible date, or one outside the
-    // supported range, keeps only these three numbers: every other field stays
-    // empty or zero.
+    // Gregorian date, month and day 1-based, with the festivals of the list (the clock
+    // page hands in the process-wide one, LoadFestivalList), or without festivals. An
+    // impossible date, or one outside the supported range, keeps only these three
+    // numbers: every other field stays empty or zero.
+    CLunarDay(int year, int month, int day, const FestivalList& festivals);
     CLunarDay(int year, int month, int day);
 
     bool IsSupported() const { return m_bSupported; }
     static bool Supports(const GregorianDate& date);
-
-    // Readings of LUNAR_INFO, for lunar years 1900..2100.
-    static int LunarYearDays(int lunarYear);
-    static int LeapMonth(int lunarYear);         // 0 = no leap month
-    static int LeapMonthDays(int lunarYear);     // 0, 29 or 30
-    static int LunarMonthDays(int lunarYear, int month); // regular month 1..12
-    // Days of a Gregorian month, month index 0..11.
-    static int SolarMonthDays(int year, int monthIndex);
 
     int m_nYear = 0;
     int m_nMonth = 0;
@@ -51,7 +47,7 @@ private:
     void ConvertToLunar(const GregorianDate& date);
     static const std::string& GanZhi(unsigned cycle);
     void FindSolarTerm();
-    void FindFestivals();
+    void FindFestivals(const FestivalList& festivals);
 
     bool m_bSupported = false;
 };

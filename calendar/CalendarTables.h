@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -57,10 +58,6 @@ inline constexpr std::array<std::uint32_t, LUNAR_YEAR_COUNT> LUNAR_INFO = {
     0x0D520, // 2100
 };
 
-// Gregorian month lengths, index = month - 1. February's entry is never read: its
-// length comes from the leap-year rule.
-inline constexpr std::array<int, 12> SOLAR_MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 // The fixed date of each solar term as the key (month - 1) * 30 + day, in the order of
 // SOLAR_TERM_NAMES. No key has the form 30k + 1, so none stands for a 31st and each
 // matches exactly one date of the year.
@@ -91,3 +88,51 @@ extern const std::array<std::string, 10> DAY_UNITS;
 extern const std::string DAY_TEN_NAME;
 // Lunar month numbers 0..12 as the lunar text writes them.
 extern const std::array<std::string, 13> MONTH_NUMERALS;
+
+// Readings of LUNAR_INFO, for lunar years 1900..2100.
+namespace LunarInfoBits
+{
+constexpr std::uint32_t LEAP_MONTH = 0xF;
+constexpr std::uint32_t LEAP_MONTH_LONG = 0x10000;
+constexpr std::uint32_t REGULAR_MONTHS = 0xFFF0;
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int SHORT_MONTH = 29;
+constexpr int LONG_MONTH = 30;
+
+constexpr std::uint32_t YearInfo(int lunarYear)
+{
+    assert(lunarYear >= FIRST_LUNAR_YEAR && lunarYear < FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT);
+    return LUNAR_INFO[static_cast<std::size_t>(lunarYear - FIRST_LUNAR_YEAR)];
+}
+} // namespace LunarInfoBits
+
+// 0 = no leap month.
+constexpr int LeapMonth(int lunarYear)
+{
+    return static_cast<int>(LunarInfoBits::YearInfo(lunarYear) & LunarInfoBits::LEAP_MONTH);
+}
+
+// 0, 29 or 30.
+constexpr int LeapMonthDays(int lunarYear)
+{
+    using namespace LunarInfoBits;
+    if (LeapMonth(lunarYear) == 0)
+        return 0;
+    return (YearInfo(lunarYear) & LEAP_MONTH_LONG) ? LONG_MONTH : SHORT_MONTH;
+}
+
+// Of a regular month 1..12.
+constexpr int LunarMonthDays(int lunarYear, int month)
+{
+    using namespace LunarInfoBits;
+    assert(month >= 1 && month <= MONTHS_PER_YEAR);
+    return (YearInfo(lunarYear) & (LEAP_MONTH_LONG >> month)) ? LONG_MONTH : SHORT_MONTH;
+}
+
+constexpr int LunarYearDays(int lunarYear)
+{
+    int days = LeapMonthDays(lunarYear);
+    for (int month = 1; month <= LunarInfoBits::MONTHS_PER_YEAR; ++month)
+        days += LunarMonthDays(lunarYear, month);
+    return days;
+}

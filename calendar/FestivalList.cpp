@@ -1,7 +1,7 @@
 #include "calendar/FestivalList.h"
 
-#include "calendar/CLunarDay.h"
-#include "platform/Folders.h"
+#include "calendar/CalendarTables.h"
+#include "calendar/UserDataTable.h"
 
 #include <array>
 #include <charconv>
@@ -55,14 +55,13 @@ struct DateKeys
 // 1st on; the key is the cell number in the first row up to Friday, where a festival
 // appends, and the cell number minus 7 from there on, where it replaces (so the first
 // Saturday has key -1).
-DateKeys KeysOf(const CLunarDay& day)
+DateKeys KeysOf(const GregorianDate& date, const LunarDate& lunar)
 {
-    const int firstWeekday = ((day.m_nDayOfWeek - day.m_nDay) % 7 + 7) % 7; // 0 = Sunday
-    const int cell = day.m_nDay + firstWeekday - 1;
+    const int firstWeekday = GregorianDate{date.year, date.month, 1}.Weekday();
+    const int cell = date.day + firstWeekday - 1;
     const bool appends = cell <= LAST_APPENDING_CELL;
-    const LunarDate& lunar = day.m_lunar;
-    const bool lastDay = lunar.isLeap == 0 && lunar.day == CLunarDay::LunarMonthDays(lunar.year, lunar.month);
-    return {day.m_nMonth, day.m_nDay, lunar.month, lunar.day, lastDay, appends ? cell : cell - 7, appends};
+    const bool lastDay = lunar.isLeap == 0 && lunar.day == LunarMonthDays(lunar.year, lunar.month);
+    return {date.month, date.day, lunar.month, lunar.day, lastDay, appends ? cell : cell - 7, appends};
 }
 
 // Stands for a field that is no "%d" text, and so matches no date.
@@ -110,9 +109,6 @@ Effect EffectOf(int kind, int month, int day, const DateKeys& date)
         return Effect::None;
     }
 }
-
-FestivalList g_festivals;
-bool g_bFestivalsLoaded = false;
 } // namespace
 
 bool FestivalList::LoadFile(const std::string& path)
@@ -154,17 +150,17 @@ void FestivalList::AddLine(std::string_view line)
                          std::move(fields[3]), std::move(fields[4])});
 }
 
-FestivalMatch FestivalList::Match(const CLunarDay& day) const
+FestivalMatch FestivalList::Match(const GregorianDate& date, const LunarDate& lunar) const
 {
     FestivalMatch match;
-    if (!day.IsSupported())
+    if (lunar.year == 0)
         return match;
 
-    const DateKeys date = KeysOf(day);
+    const DateKeys keys = KeysOf(date, lunar);
     for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
         const MatchKey& key = m_keys[i];
-        const Effect effect = EffectOf(key.kind, key.month, key.day, date);
+        const Effect effect = EffectOf(key.kind, key.month, key.day, keys);
         if (effect == Effect::None)
             continue;
         const FestivalEntry& entry = m_entries[i];
@@ -179,7 +175,6 @@ FestivalMatch FestivalList::Match(const CLunarDay& day) const
 
 const FestivalList& LoadFestivalList()
 {
-    if (!g_bFestivalsLoaded)
-        g_bFestivalsLoaded = g_festivals.LoadFile(Folders::UserDataFile(FESTIVAL_FILE));
-    return g_festivals;
+    static UserDataTable<FestivalList> festivals(FESTIVAL_FILE);
+    return festivals.Get();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "calendar/LunarDate.h"
+#include "platform/GregorianDate.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class CLunarDay;
 
 // One line of the festival file, its five fields trimmed, GBK.
 struct FestivalEntry
@@ -47,7 +48,9 @@ public:
     void AddLine(std::string_view line);
 
     const std::vector<FestivalEntry>& Entries() const { return m_entries; }
-    FestivalMatch Match(const CLunarDay& day) const;
+    // The festivals of a date with the lunar date the engine worked out for it; nothing
+    // for a date the engine does not support (its lunar date all zero).
+    FestivalMatch Match(const GregorianDate& date, const LunarDate& lunar) const;
 
 private:
     // An entry's kind, month and day as numbers, parsed once so that matching a date
@@ -66,8 +69,5 @@ private:
 // The festival file's name, in the settings folder or the current directory.
 constexpr const char* FESTIVAL_FILE = "Feast.txt";
 
-// The process-wide table of "Feast.txt": the user's own copy in the settings folder, else
-// the one in the current directory (Folders::UserDataFile). Loaded at the first
-// call that can open the file and never again, so edits count from the next start;
-// while the file is missing every call tries again.
+// The process-wide table of "Feast.txt" (a UserDataTable), the clock page's festivals.
 const FestivalList& LoadFestivalList();

@@ -1,6 +1,6 @@
 #include "calendar/HolidaySchedule.h"
 
-#include "platform/Folders.h"
+#include "calendar/UserDataTable.h"
 #include "platform/Gbk.h"
 
 #include <algorithm>
@@ -70,9 +70,6 @@ bool BeginsBefore(const HolidayPeriod& period, int dayNumber)
 {
     return period.first.DayNumber() < dayNumber;
 }
-
-HolidaySchedule g_holidays;
-bool g_bHolidaysLoaded = false;
 } // namespace
 
 bool HolidaySchedule::LoadFile(const std::string& path)
@@ -147,7 +144,6 @@ const std::string& MarkText(HolidayMark mark)
 
 const HolidaySchedule& LoadHolidaySchedule()
 {
-    if (!g_bHolidaysLoaded)
-        g_bHolidaysLoaded = g_holidays.LoadFile(Folders::UserDataFile(HOLIDAY_FILE));
-    return g_holidays;
+    static UserDataTable<HolidaySchedule> holidays(HOLIDAY_FILE);
+    return holidays.Get();
 }

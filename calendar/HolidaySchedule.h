@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/GregorianDate.h"
+#include "platform/GregorianDate.h"
 
 #include <cstddef>
 #include <string>
@@ -65,8 +65,6 @@ private:
 // The mark as the calendar writes it, GBK: "休", "班", or empty for none.
 const std::string& MarkText(HolidayMark mark);
 
-// The process-wide schedule of "Holidays.txt": the user's own copy in the settings folder,
-// else the one in the current directory (Folders::UserDataFile). Loaded at the first call
-// that can open the file and never again, so edits count from the next start; while the
-// file is missing every call tries again, and the schedule marks no day.
+// The process-wide schedule of "Holidays.txt" (a UserDataTable); while the file is missing
+// it marks no day.
 const HolidaySchedule& LoadHolidaySchedule();

@@ -1,6 +1,7 @@
 #include "clock/CDateAndTime2.h"
 
 #include "calendar/CLunarDay.h"
+#include "calendar/FestivalList.h"
 #include "calendar/LunarText.h"
 #include "controls/DEzezaVid.h"
 #include "controls/SkinFonts.h"
@@ -141,7 +142,7 @@ bool CDateAndTime2::LoadSkin()
 
 void CDateAndTime2::ComposeLunarText(int year, int month, int day)
 {
-    m_strLunarText = FormatLunarText(CLunarDay(year, month, day));
+    m_strLunarText = FormatLunarText(CLunarDay(year, month, day, LoadFestivalList()));
     if (m_strLunarText == s_strLastLunarText)
         return;
     GetSurface()->Refresh(false);

@@ -37,7 +37,7 @@ void DEzezaVid::SetDisplayFlag(bool display)
 
 wxDateTime DEzezaVid::GetSelectedDate() const
 {
-    const CalendarDate selected = m_calendar->GetSelection();
+    const GregorianDate selected = m_calendar->GetSelection();
     if (selected.year < FIRST_WX_YEAR || selected.year > LAST_WX_YEAR)
         return wxInvalidDateTime;
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(selected.day),

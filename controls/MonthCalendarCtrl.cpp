@@ -40,14 +40,14 @@ const wxColour WORK_DAY_BADGE_COLOUR(70, 90, 110); // 班: slate
 // How often the calendar looks whether today has moved on.
 constexpr int DATE_WATCH_MS = 60 * 1000;
 
-CalendarDate Today()
+GregorianDate Today()
 {
     const LocalTime now = CurrentClock().Now();
     return {now.year, now.month, now.day};
 }
 
 // The lunar day's name ("初一" .. "卅十") under a day; empty where the lunar tables end.
-wxString LunarDayName(const CalendarDate& date)
+wxString LunarDayName(const GregorianDate& date)
 {
     const CLunarDay lunar(date.year, date.month, date.day);
     return WxGbk::ToWx(lunar.m_strLunarDay).value_or(wxString());
@@ -113,8 +113,8 @@ void MonthCalendarCtrl::ShowMonth(int32_t year, int month)
         return;
     m_nShowYear = year;
     m_nShowMonth = month;
-    m_nFirstCell = Gregorian::Weekday({year, month, 1});
-    m_nDaysInMonth = Gregorian::DaysInMonth(year, month);
+    m_nFirstCell = GregorianDate{year, month, 1}.Weekday();
+    m_nDaysInMonth = GregorianDate::DaysInMonth(year, month);
     for (int day = 1; day <= m_nDaysInMonth; ++day)
         m_lunarNames[day - 1] = LunarDayName({year, month, day});
     FindHolidayMarks();
@@ -185,7 +185,7 @@ void MonthCalendarCtrl::DrawHeader(wxDC& dc) const
     }
 }
 
-void MonthCalendarCtrl::DrawCell(wxDC& dc, int cell, const CalendarDate& today) const
+void MonthCalendarCtrl::DrawCell(wxDC& dc, int cell, const GregorianDate& today) const
 {
     const wxRect rect = CellRect(cell);
     const int day = DayOfCell(cell);
@@ -211,12 +211,12 @@ void MonthCalendarCtrl::DrawCell(wxDC& dc, int cell, const CalendarDate& today) 
     }
 }
 
-const wxBitmap& MonthCalendarCtrl::CellImage(int day, const CalendarDate& today) const
+const wxBitmap& MonthCalendarCtrl::CellImage(int day, const GregorianDate& today) const
 {
     if (day == 0)
         return m_bmpBlank;
     // Today keeps its mark when it is also the selected day (as it is at the start).
-    const CalendarDate date{m_nShowYear, m_nShowMonth, day};
+    const GregorianDate date{m_nShowYear, m_nShowMonth, day};
     if (date == today)
         return m_bmpToday;
     if (date == m_selected)
@@ -230,7 +230,7 @@ void MonthCalendarCtrl::FindHolidayMarks()
     // it is looked for again.
     const HolidaySchedule& holidays = m_holidays != nullptr ? *m_holidays : LoadHolidaySchedule();
     for (int day = 1; day <= m_nDaysInMonth; ++day)
-        m_holidayMarks[day - 1] = holidays.DayOf({static_cast<int>(m_nShowYear), m_nShowMonth, day}).mark;
+        m_holidayMarks[day - 1] = holidays.DayOf({m_nShowYear, m_nShowMonth, day}).mark;
 }
 
 void MonthCalendarCtrl::DrawHolidayMark(wxDC& dc, const wxRect& cell, HolidayMark mark) const

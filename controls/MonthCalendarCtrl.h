@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/HolidaySchedule.h"
-#include "platform/CalendarDate.h"
+#include "platform/GregorianDate.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +51,7 @@ public:
     void SetHolidaySchedule(const HolidaySchedule& schedule);
 
     // The selected day: the day the calendar was made on until the user picks one.
-    CalendarDate GetSelection() const { return m_selected; }
+    GregorianDate GetSelection() const { return m_selected; }
 
     // The cell of a day of the shown month; an empty rectangle when there is no such day.
     wxRect GetDayRect(int day) const;
@@ -64,8 +64,8 @@ private:
     void OnDateWatch(wxTimerEvent& event);
 
     void DrawHeader(wxDC& dc) const;
-    void DrawCell(wxDC& dc, int cell, const CalendarDate& today) const;
-    const wxBitmap& CellImage(int day, const CalendarDate& today) const;
+    void DrawCell(wxDC& dc, int cell, const GregorianDate& today) const;
+    const wxBitmap& CellImage(int day, const GregorianDate& today) const;
     void FindHolidayMarks();
     void DrawHolidayMark(wxDC& dc, const wxRect& cell, HolidayMark mark) const;
 
@@ -87,7 +87,7 @@ private:
     const HolidaySchedule* m_holidays = nullptr; // nullptr: the process-wide schedule
     std::array<HolidayMark, 31> m_holidayMarks{}; // of the shown month's days, index day - 1
 
-    CalendarDate m_selected;
+    GregorianDate m_selected;
     bool m_bShowLunarNames = true;
 
     wxFont m_fontHeader;
@@ -97,5 +97,5 @@ private:
 
     // Moves the today mark when the date changes while the program runs.
     wxTimer m_dateWatch;
-    CalendarDate m_paintedToday;
+    GregorianDate m_paintedToday;
 };

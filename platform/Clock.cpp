@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 
-#include "platform/CalendarDate.h"
+#include "platform/GregorianDate.h"
 #include "platform/SystemClock.h"
 
 namespace
@@ -34,13 +34,13 @@ bool operator!=(const LocalTime& a, const LocalTime& b)
 LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int second)
 {
     const bool hasWeekday = InRange(month, 1, MONTHS_PER_YEAR) && year > 0;
-    return {year, month, day, hasWeekday ? Gregorian::Weekday({year, month, day}) : 0, hour, minute, second};
+    return {year, month, day, hasWeekday ? GregorianDate{year, month, day}.Weekday() : 0, hour, minute, second};
 }
 
 bool IsValidLocalTime(const LocalTime& time)
 {
     return InRange(time.year, FIRST_YEAR, LAST_YEAR) && InRange(time.month, 1, MONTHS_PER_YEAR) &&
-           InRange(time.day, 1, Gregorian::DaysInMonth(time.year, time.month)) &&
+           InRange(time.day, 1, GregorianDate::DaysInMonth(time.year, time.month)) &&
            InRange(time.hour, 0, HOURS_PER_DAY - 1) && InRange(time.minute, 0, MINUTES_PER_HOUR - 1) &&
            InRange(time.second, 0, SECONDS_PER_MINUTE - 1);
 }

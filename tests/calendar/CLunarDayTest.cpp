@@ -288,7 +288,7 @@ bool FollowsInCycle(const std::string& before, const std::string& after)
 
 int LengthOfLunarMonth(const LunarDate& date)
 {
-    return date.isLeap ? CLunarDay::LeapMonthDays(date.year) : CLunarDay::LunarMonthDays(date.year, date.month);
+    return date.isLeap ? LeapMonthDays(date.year) : LunarMonthDays(date.year, date.month);
 }
 
 // Checks how one day follows the day before it, through month ends, leap months and
@@ -311,7 +311,7 @@ void ExpectFollows(const CLunarDay& before, const CLunarDay& day)
         return;
     }
     ASSERT_EQ(b.day, LengthOfLunarMonth(b)) << "a lunar month ends after its last day";
-    const bool intoLeapMonth = !b.isLeap && CLunarDay::LeapMonth(b.year) == b.month;
+    const bool intoLeapMonth = !b.isLeap && LeapMonth(b.year) == b.month;
     if (intoLeapMonth)
     {
         ASSERT_EQ(std::make_tuple(d.year, d.month, d.isLeap), std::make_tuple(b.year, b.month, 1));
@@ -355,7 +355,7 @@ TEST(CLunarDay, EveryDayOfTheRangeFollowsFromTheDayBefore)
 
     int tableLeapMonthDays = 0;
     for (int year = FIRST_LUNAR_YEAR; year < FIRST_LUNAR_YEAR + LUNAR_YEAR_COUNT; ++year)
-        tableLeapMonthDays += CLunarDay::LeapMonthDays(year);
+        tableLeapMonthDays += LeapMonthDays(year);
     EXPECT_EQ(leapMonthDays, tableLeapMonthDays) << "every leap month of the table is walked";
     for (int year = 1901; year <= 2100; ++year)
         EXPECT_EQ(solarTermsPerYear[year], 24) << year;

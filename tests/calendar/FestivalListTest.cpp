@@ -14,6 +14,13 @@ std::string Utf8(const std::string& gbk)
     return Gbk::ToUtf8(gbk).value_or("<not GBK>");
 }
 
+// What the engine finds for a date with the list.
+FestivalMatch MatchOn(const FestivalList& list, int year, int month, int day)
+{
+    const CLunarDay lunarDay(year, month, day, list);
+    return {lunarDay.m_strFestival, lunarDay.m_nFestivalMark};
+}
+
 FestivalList LoadFixture(std::string_view utf8)
 {
     const TempFolder folder;
@@ -118,7 +125,7 @@ TEST(FestivalList, MatchesDatesByTheRulesOfEachKind)
     for (const MatchCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const FestivalMatch match = LoadFixture(c.file).Match(CLunarDay(c.year, c.month, c.day));
+        const FestivalMatch match = MatchOn(LoadFixture(c.file), c.year, c.month, c.day);
         EXPECT_EQ(Utf8(match.text), c.text);
         EXPECT_EQ(match.mark, c.mark);
     }
@@ -139,7 +146,7 @@ TEST(FestivalList, FindsLunarFestivalsAcrossTheWholeRange)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(GregorianDate({c.year, c.month, c.day}).IsoText());
-        EXPECT_EQ(Utf8(list.Match(CLunarDay(c.year, c.month, c.day)).text), c.text);
+        EXPECT_EQ(Utf8(MatchOn(list, c.year, c.month, c.day).text), c.text);
     }
 }
 
@@ -147,8 +154,11 @@ TEST(FestivalList, MatchesNothingOnAnUnsupportedDate)
 {
     // Month and day 0 are what an unsupported date holds.
     const FestivalList list = LoadFixture("0,0,零,2,1\n2,29,闰日,1,1\n");
-    EXPECT_EQ(list.Match(CLunarDay(2001, 2, 29)).mark, 0);
-    EXPECT_EQ(list.Match(CLunarDay(2051, 2, 29)).mark, 0);
+    for (const GregorianDate& date : {GregorianDate{2001, 2, 29}, GregorianDate{2051, 2, 29}})
+    {
+        SCOPED_TRACE(date.IsoText());
+        EXPECT_EQ(list.Match(date, CLunarDay(date.year, date.month, date.day).m_lunar).mark, 0);
+    }
 }
 
 TEST(FestivalList, KeepsTheFirstHundredAcceptedLines)
@@ -160,8 +170,8 @@ TEST(FestivalList, KeepsTheFirstHundredAcceptedLines)
     const FestivalList list = LoadFixture(file);
 
     ASSERT_EQ(list.Entries().size(), FestivalList::CAPACITY);
-    EXPECT_EQ(Utf8(list.Match(CLunarDay(2024, 4, 16)).text), "节99") << "the 100th line";
-    EXPECT_EQ(Utf8(list.Match(CLunarDay(2024, 4, 17)).text), "") << "the 101st line";
+    EXPECT_EQ(Utf8(MatchOn(list, 2024, 4, 16).text), "节99") << "the 100th line";
+    EXPECT_EQ(Utf8(MatchOn(list, 2024, 4, 17).text), "") << "the 101st line";
 }
 
 TEST(FestivalList, ReadsLinesOfAnyLength)
@@ -172,8 +182,8 @@ TEST(FestivalList, ReadsLinesOfAnyLength)
     const FestivalList list = LoadFixture("1,1,元旦,1,0\n3,8," + name + ",1,1\n6,1,儿童节,1,0\n");
 
     ASSERT_EQ(list.Entries().size(), 3u);
-    EXPECT_EQ(Utf8(list.Match(CLunarDay(2024, 3, 8)).text), name);
-    EXPECT_EQ(Utf8(list.Match(CLunarDay(2024, 6, 1)).text), "儿童节") << "the line after the long one";
+    EXPECT_EQ(Utf8(MatchOn(list, 2024, 3, 8).text), name);
+    EXPECT_EQ(Utf8(MatchOn(list, 2024, 6, 1).text), "儿童节") << "the line after the long one";
 }
 
 TEST(FestivalList, ReportsAMissingFile)

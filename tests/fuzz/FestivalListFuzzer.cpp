@@ -96,10 +96,15 @@ FestivalList Load(const TempFolder& folder, std::string_view file)
     return list;
 }
 
+GregorianDate GregorianDateOf(const CLunarDay& day)
+{
+    return {day.m_nYear, day.m_nMonth, day.m_nDay};
+}
+
 // A festival with an empty name matches as well: a mark without a text.
 bool IsSoundMatch(const FestivalList& list, const CLunarDay& day)
 {
-    const FestivalMatch match = list.Match(day);
+    const FestivalMatch match = list.Match(GregorianDateOf(day), day.m_lunar);
     if (match.mark == 0)
         return match.text.empty();
     return day.IsSupported() && (match.mark == 1 || match.mark == 2);
@@ -112,11 +117,10 @@ bool IsSoundLastDay(const CLunarDay& day)
         return true;
     FestivalList lastDay;
     lastDay.AddLine(std::to_string(day.m_lunar.month) + ",0,x,2,0");
-    const GregorianDate next =
-        GregorianDate::FromDayNumber(GregorianDate{day.m_nYear, day.m_nMonth, day.m_nDay}.DayNumber() + 1);
+    const GregorianDate next = GregorianDate::FromDayNumber(GregorianDateOf(day).DayNumber() + 1);
     const CLunarDay nextDay(next.year, next.month, next.day);
     const bool monthEnds = !nextDay.IsSupported() || nextDay.m_lunar.day == 1;
-    return (lastDay.Match(day).mark != 0) == (day.m_lunar.isLeap == 0 && monthEnds);
+    return (lastDay.Match(GregorianDateOf(day), day.m_lunar).mark != 0) == (day.m_lunar.isLeap == 0 && monthEnds);
 }
 } // namespace
 

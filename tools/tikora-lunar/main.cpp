@@ -6,10 +6,11 @@
 #include "LunarPrinter.h"
 
 #include "calendar/CLunarDay.h"
+#include "calendar/FestivalList.h"
 #include "calendar/HolidaySchedule.h"
+#include "platform/Clock.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,10 +72,8 @@ bool Refuse(std::string_view argument, std::string_view why)
 
 GregorianDate Today()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const LocalTime now = CurrentClock().Now();
+    return {now.year, now.month, now.day};
 }
 
 // Fills the request from the arguments; false, after one line on stderr, when they
@@ -130,7 +129,7 @@ bool ParseArguments(int argc, char** argv, Request& request)
 
 CLunarDay LunarDayOf(const GregorianDate& date)
 {
-    return CLunarDay(date.year, date.month, date.day);
+    return CLunarDay(date.year, date.month, date.day, LoadFestivalList());
 }
 } // namespace
 

@@ -1,8 +1,7 @@
-#include "calendar/GregorianDate.h"
-
-#include "calendar/CLunarDay.h"
+#include "platform/GregorianDate.h"
 
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 
@@ -10,7 +9,13 @@ namespace
 {
 constexpr int MIN_YEAR = 1;
 constexpr int MAX_YEAR = 9999;
-constexpr int WEEKDAY_OF_DAY_ZERO = 4;  // 1970-01-01 was a Thursday (0 = Sunday)
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int DAYS_PER_WEEK = 7;
+constexpr int WEEKDAY_OF_DAY_ZERO = 4; // 1970-01-01 was a Thursday (0 = Sunday)
+
+// Month lengths, index = month - 1; February's is that of a common year.
+constexpr std::array<int, MONTHS_PER_YEAR> MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int FEBRUARY = 2;
 
 // Appends a number as "%0<width>d" writes it: the sign, then the digits padded with
 // zeros to the width, the sign included. Faster than the printf family, which counts
@@ -55,16 +60,29 @@ int NumberOfDigits(std::string_view digits)
 }
 } // namespace
 
-bool GregorianDate::IsValid() const
+bool GregorianDate::IsLeapYear(int32_t year)
 {
-    return year >= MIN_YEAR && year <= MAX_YEAR && month >= 1 && month <= 12 && day >= 1 &&
-           day <= CLunarDay::SolarMonthDays(year, month - 1);
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int GregorianDate::DayOfWeek() const
+int GregorianDate::DaysInMonth(int32_t year, int month)
 {
-    const int weekday = (DayNumber() + WEEKDAY_OF_DAY_ZERO) % 7;
-    return (weekday < 0 ? weekday + 7 : weekday) + 1;
+    assert(month >= 1 && month <= MONTHS_PER_YEAR);
+    if (month == FEBRUARY && IsLeapYear(year))
+        return MONTH_DAYS[FEBRUARY - 1] + 1;
+    return MONTH_DAYS[static_cast<std::size_t>(month - 1)];
+}
+
+bool GregorianDate::IsValid() const
+{
+    return year >= MIN_YEAR && year <= MAX_YEAR && month >= 1 && month <= MONTHS_PER_YEAR && day >= 1 &&
+           day <= DaysInMonth(year, month);
+}
+
+int GregorianDate::Weekday() const
+{
+    const int64_t days = DaysSince1970(year, month, day) + WEEKDAY_OF_DAY_ZERO;
+    return static_cast<int>(days - FloorDiv(days, DAYS_PER_WEEK) * DAYS_PER_WEEK);
 }
 
 std::string GregorianDate::IsoText() const
@@ -88,9 +106,9 @@ std::optional<GregorianDate> GregorianDate::FromIsoText(std::string_view text)
 
 GregorianDate GregorianDate::FromDayNumber(int dayNumber)
 {
-    const int shifted = dayNumber + DAYS_TO_1970;
-    const int era = (shifted >= 0 ? shifted : shifted - DAYS_PER_ERA + 1) / DAYS_PER_ERA;
-    const int dayOfEra = shifted - era * DAYS_PER_ERA;
+    const int64_t shifted = dayNumber + DAYS_TO_1970;
+    const int era = static_cast<int>(FloorDiv(shifted, DAYS_PER_ERA));
+    const int dayOfEra = static_cast<int>(shifted - era * DAYS_PER_ERA);
     const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int marchMonth = (5 * dayOfYear + 2) / 153;
