@@ -73,8 +73,8 @@ TEST(DailyPage, TodaysTermLeapMonthAndWhatIsLeftOut)
     EXPECT_THAT(PageOf({2026, 12, 13}, none, unreadable), Not(HasSubstr("闹钟")));
 
     // Past the lunar table: the Gregorian date alone.
-    const std::string late = PageOf({2051, 3, 1}, none);
-    EXPECT_THAT(late, HasSubstr("2051年3月1日 星期三"));
+    const std::string late = PageOf({2101, 3, 1}, none);
+    EXPECT_THAT(late, HasSubstr("2101年3月1日 星期二"));
     EXPECT_THAT(late, Not(HasSubstr("农历")));
 }
 
