@@ -2,6 +2,7 @@
 
 #include "agent/DayTexts.h"
 #include "calendar/CLunarDay.h"
+#include "calendar/HolidaySchedule.h"
 #include "platform/Gbk.h"
 
 #include <string_view>
@@ -19,7 +20,9 @@ constexpr std::string_view PAGE_HEAD =
     "h1{font-size:16px;margin:0}\np{margin:0}\n.lunar{color:#b22;font-size:15px}\n"
     ".ahead{margin-top:6px;padding-top:3px;border-top:1px solid #c8d0dc;font-size:12px}\n"
     "table{border-collapse:collapse;width:100%}\ntd{padding:0 6px 0 0;vertical-align:top}\n"
-    "td.days{white-space:nowrap;text-align:right;color:#667}\n"
+    "td.days{white-space:nowrap;text-align:right;color:#667}\ntable+p{margin-top:4px}\n"
+    ".mark{padding:0 3px;border-radius:3px;color:#fff;font-size:12px}\n.off{background:#c33}\n"
+    ".work{background:#5a6878}\n"
     "</style></head><body>\n";
 constexpr std::string_view PAGE_TAIL = "</body></html>\n";
 
@@ -80,10 +83,27 @@ std::string SolarTermLine(const GregorianDate& today, const CLunarDay& day)
     return std::string();
 }
 
-std::string TodaySection(const GregorianDate& today, const FestivalList& festivals, const AgentOptions& options)
+// "休 春节假期 第 3 天" or "班 调休上班（春节）", the mark drawn as a badge; empty for a
+// day outside the schedule.
+std::string HolidayLine(const HolidayDay& day)
+{
+    if (day.mark == HolidayMark::None)
+        return std::string();
+    const bool dayOff = day.mark == HolidayMark::DayOff;
+    const std::string badge =
+        std::string("<span class=\"mark ") + (dayOff ? "off" : "work") + "\">" + MarkText(day.mark) + "</span> ";
+    const std::string name = Escaped(day.name);
+    if (dayOff)
+        return Paragraph(badge + name + Gbk::Literal("假期 第 ") + std::to_string(day.dayOfPeriod) + Gbk::Literal(" 天"));
+    return Paragraph(badge + Gbk::Literal("调休上班（") + name + Gbk::Literal("）"));
+}
+
+std::string TodaySection(const GregorianDate& today, const FestivalList& festivals, const HolidaySchedule& holidays,
+                         const AgentOptions& options)
 {
     const CLunarDay day = LunarDayOf(today, festivals);
     std::string html = "<h1>" + DayTexts::FullDate(today) + " " + DayTexts::Weekday(today) + "</h1>\n";
+    html += HolidayLine(holidays.DayOf(today));
     if (day.IsSupported())
     {
         html += Paragraph(DayTexts::LunarDate(day), "lunar");
@@ -99,7 +119,19 @@ std::string TodaySection(const GregorianDate& today, const FestivalList& festiva
     return html;
 }
 
-std::string FestivalsAheadSection(const GregorianDate& today, const FestivalList& festivals)
+// One row of a list of days ahead: when, what (already HTML), and the days to go.
+std::string AheadRow(const std::string& when, const std::string& what, int days)
+{
+    return "<tr><td>" + when + "</td><td>" + what + "</td><td class=\"days\">" + DaysToGo(days) + "</td></tr>\n";
+}
+
+// A titled list of rows; empty without rows.
+std::string AheadList(const std::string& title, const std::string& rows)
+{
+    return rows.empty() ? std::string() : Paragraph(title) + "<table>\n" + rows + "</table>\n";
+}
+
+std::string FestivalsAhead(const GregorianDate& today, const FestivalList& festivals)
 {
     std::string rows;
     for (int ahead = 1; ahead <= DailyPage::FESTIVAL_DAYS_AHEAD; ++ahead)
@@ -107,22 +139,51 @@ std::string FestivalsAheadSection(const GregorianDate& today, const FestivalList
         const GregorianDate date = DaysAfter(today, ahead);
         const std::string names = DayTexts::Festivals(LunarDayOf(date, festivals), false);
         if (!names.empty())
-            rows += "<tr><td>" + DayTexts::MonthAndDay(date) + "</td><td>" + Escaped(names) +
-                    "</td><td class=\"days\">" + DaysToGo(ahead) + "</td></tr>\n";
+            rows += AheadRow(DayTexts::MonthAndDay(date), Escaped(names), ahead);
     }
-    if (rows.empty())
-        return std::string();
-    return "<div class=\"ahead\">" + Paragraph(Gbk::Literal("未来 ") + std::to_string(DailyPage::FESTIVAL_DAYS_AHEAD) + Gbk::Literal(" 天的节日")) + "<table>\n" + rows +
-           "</table></div>\n";
+    return AheadList(Gbk::Literal("未来 ") + std::to_string(DailyPage::FESTIVAL_DAYS_AHEAD) + Gbk::Literal(" 天的节日"),
+                     rows);
+}
+
+// "2月15日至23日", "4月30日至5月4日", or the one day "1月1日".
+std::string PeriodDates(const HolidayPeriod& period)
+{
+    const std::string first = DayTexts::MonthAndDay(period.first);
+    if (period.last.DayNumber() == period.first.DayNumber())
+        return first;
+    const bool sameMonth = period.last.year == period.first.year && period.last.month == period.first.month;
+    return first + Gbk::Literal("至") +
+           (sameMonth ? std::to_string(period.last.day) + Gbk::Literal("日") : DayTexts::MonthAndDay(period.last));
+}
+
+// The next holidays of the schedule: "春节 放假 9 天" with their dates and the days to go.
+std::string HolidaysAhead(const GregorianDate& today, const HolidaySchedule& holidays)
+{
+    std::string rows;
+    for (const HolidayPeriod& period : holidays.HolidaysAfter(today, DailyPage::COMING_HOLIDAYS))
+    {
+        const int length = period.last.DayNumber() - period.first.DayNumber() + 1;
+        rows += AheadRow(PeriodDates(period),
+                         Escaped(period.name) + Gbk::Literal(" 放假 ") + std::to_string(length) + Gbk::Literal(" 天"),
+                         period.first.DayNumber() - today.DayNumber());
+    }
+    return AheadList(Gbk::Literal("放假安排"), rows);
+}
+
+std::string AheadSection(const GregorianDate& today, const FestivalList& festivals, const HolidaySchedule& holidays)
+{
+    const std::string lists = FestivalsAhead(today, festivals) + HolidaysAhead(today, holidays);
+    return lists.empty() ? std::string() : "<div class=\"ahead\">" + lists + "</div>\n";
 }
 } // namespace
 
 namespace DailyPage
 {
-std::string Compose(const GregorianDate& today, const FestivalList& festivals, const AgentOptions& options)
+std::string Compose(const GregorianDate& today, const FestivalList& festivals, const HolidaySchedule& holidays,
+                    const AgentOptions& options)
 {
-    return std::string(PAGE_HEAD) + TodaySection(today, festivals, options) +
-           FestivalsAheadSection(today, festivals) + std::string(PAGE_TAIL);
+    return std::string(PAGE_HEAD) + TodaySection(today, festivals, holidays, options) +
+           AheadSection(today, festivals, holidays) + std::string(PAGE_TAIL);
 }
 
 std::string ComposeNotYetMade()

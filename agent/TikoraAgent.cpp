@@ -55,7 +55,7 @@ bool WritePage(const char* name, const std::string& html)
 } // namespace
 
 TikoraAgent::TikoraAgent(Clock& clock)
-    : m_clock(clock), m_schedule(clock.Now()), m_watch({SettingsKeys::FILE_NAME, FESTIVAL_FILE})
+    : m_clock(clock), m_schedule(clock.Now()), m_watch({SettingsKeys::FILE_NAME, FESTIVAL_FILE, HOLIDAY_FILE})
 {
 }
 
@@ -126,6 +126,8 @@ void TikoraAgent::ReadFiles()
     m_options = ReadAgentOptions(SettingsFile());
     m_festivals = FestivalList();
     m_festivals.LoadFile(Folders::UserDataFile(FESTIVAL_FILE));
+    m_holidays = HolidaySchedule();
+    m_holidays.LoadFile(Folders::UserDataFile(HOLIDAY_FILE));
 }
 
 void TikoraAgent::TakeDue(const LocalTime& now)
@@ -169,7 +171,7 @@ void TikoraAgent::GiveFestivalReminder(const LocalTime& now)
 void TikoraAgent::UpdatePages(const LocalTime& now, bool force)
 {
     const GregorianDate today = DateOf(now);
-    std::string page = DailyPage::Compose(today, m_festivals, m_options);
+    std::string page = DailyPage::Compose(today, m_festivals, m_holidays, m_options);
     if (!force && page == m_strPage)
         return;
     // The page first, then GETINFO: the info page never takes yesterday's page for today's.

@@ -7,6 +7,7 @@
 #include "agent/SignalEvents.h"
 #include "agent/WakeTimer.h"
 #include "calendar/FestivalList.h"
+#include "calendar/HolidaySchedule.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ class Clock;
 
 // The agent's run: it writes the daily page, rings the alarm and gives the festival
 // reminders, recording each in the message history, and otherwise sleeps until the next
-// event: a moment of the schedule, a change of the settings or festival file, a change of
-// the clock, or a signal. Logs one line per action to stderr.
+// event: a moment of the schedule, a change of the settings, festival or holiday file, a
+// change of the clock, or a signal. Logs one line per action to stderr.
 class TikoraAgent
 {
 public:
@@ -39,6 +40,7 @@ private:
     Clock& m_clock;
     AgentOptions m_options;
     FestivalList m_festivals;
+    HolidaySchedule m_holidays;
     AgentSchedule m_schedule;
     Announcer m_announcer;
     std::string m_strPage; // the daily page last written, GBK

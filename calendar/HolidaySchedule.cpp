@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr const char* HOLIDAY_FILE = "Holidays.txt";
 constexpr std::string_view COMMENT = "//";
 // Separates the fields. No GBK trail byte is a blank, so names cannot be cut inside a
 // character.

@@ -62,6 +62,9 @@ private:
     std::vector<HolidayPeriod> m_periods;
 };
 
+// The holiday file's name, in the settings folder or the current directory.
+constexpr const char* HOLIDAY_FILE = "Holidays.txt";
+
 // The mark as the calendar writes it, GBK: "休", "班", or empty for none.
 const std::string& MarkText(HolidayMark mark);
 

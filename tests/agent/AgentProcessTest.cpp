@@ -133,11 +133,21 @@ TEST(AgentProcess, WritesTheDayRingsTheAlarmRemindsOfTomorrowAndRecordsBoth)
     // The user's own festival list, made while the agent runs, is read at once: the page
     // shows its festival; the day's reminder is not given again.
     sandbox.Root().WriteGbk("windows/Feast.txt", "12,20,用户节,1,1\n");
-    const auto pageShowsIt = [&] { return Utf8(sandbox.Root().Read("system/TMsg/vvinfo.html")).find("用户节") != std::string::npos; };
-    for (int i = 0; i < 100 && !pageShowsIt(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(pageShowsIt());
+    const auto pageShows = [&](const std::string& text)
+    {
+        for (int i = 0; i < 100; ++i)
+        {
+            if (Utf8(sandbox.Root().Read("system/TMsg/vvinfo.html")).find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    EXPECT_TRUE(pageShows("用户节"));
     EXPECT_EQ(service.WaitForCalls(3, 500).size(), 2u);
+    // So is a holiday schedule.
+    sandbox.Root().WriteGbk("windows/Holidays.txt", "2026-12-13 2026-12-13 休 测试假\n");
+    EXPECT_TRUE(pageShows("测试假假期 第 1 天"));
 
     // A second agent of the same user ends at once.
     const ProcessResult second = RunProcess(TIKORA_AGENT, {}, sandbox.Root().PathOf("data"));
@@ -151,7 +161,7 @@ TEST(AgentProcess, WritesTheDayRingsTheAlarmRemindsOfTomorrowAndRecordsBoth)
     std::size_t pages = 0;
     for (std::size_t at = log.find("daily page of"); at != std::string::npos; at = log.find("daily page of", at + 1))
         ++pages;
-    EXPECT_EQ(pages, 2u) << log;
+    EXPECT_EQ(pages, 3u) << log;
 }
 
 TEST(AgentProcess, HelpVersionAndAWrongArgument)

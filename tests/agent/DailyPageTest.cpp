@@ -1,6 +1,7 @@
 #include "agent/DailyPage.h"
 
 #include "calendar/FestivalList.h"
+#include "calendar/HolidaySchedule.h"
 #include "platform/Gbk.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,14 @@ FestivalList Festivals(std::initializer_list<const char*> utf8Lines)
     return list;
 }
 
+HolidaySchedule Holidays(std::initializer_list<const char*> utf8Lines)
+{
+    HolidaySchedule schedule;
+    for (const char* line : utf8Lines)
+        schedule.AddLine(Gbk::Literal(line));
+    return schedule;
+}
+
 AgentOptions AlarmAt(int hour, int minute)
 {
     AgentOptions options;
@@ -28,9 +37,10 @@ AgentOptions AlarmAt(int hour, int minute)
 }
 
 // The page as the web view reads it: GBK, shown here as UTF-8.
-std::string PageOf(const GregorianDate& day, const FestivalList& festivals, const AgentOptions& options = {})
+std::string PageOf(const GregorianDate& day, const FestivalList& festivals, const AgentOptions& options = {},
+                   const HolidaySchedule& holidays = {})
 {
-    const std::string page = DailyPage::Compose(day, festivals, options);
+    const std::string page = DailyPage::Compose(day, festivals, holidays, options);
     const std::optional<std::string> utf8 = Gbk::ToUtf8(page);
     EXPECT_TRUE(utf8.has_value()) << "the page is not GBK";
     return utf8.value_or(std::string());
@@ -73,8 +83,8 @@ TEST(DailyPage, TodaysTermLeapMonthAndWhatIsLeftOut)
     EXPECT_THAT(PageOf({2026, 12, 13}, none, unreadable), Not(HasSubstr("闹钟")));
 
     // Past the lunar table: the Gregorian date alone.
-    const std::string late = PageOf({2051, 3, 1}, none);
-    EXPECT_THAT(late, HasSubstr("2051年3月1日 星期三"));
+    const std::string late = PageOf({2102, 3, 1}, none);
+    EXPECT_THAT(late, HasSubstr("2102年3月1日 星期三"));
     EXPECT_THAT(late, Not(HasSubstr("农历")));
 }
 
@@ -92,4 +102,41 @@ TEST(DailyPage, ThePageForADayNotYetMadeSaysHowToStartTheAgent)
     EXPECT_THAT(*page, HasSubstr("<meta charset=\"GBK\">"));
     EXPECT_THAT(*page, HasSubstr("今日资讯尚未生成"));
     EXPECT_THAT(*page, HasSubstr("tikora-agent &amp;"));
+}
+
+TEST(DailyPage, TodaysHolidayMarkAndTheComingHolidays)
+{
+    // The schedule of early 2026, 劳动节 moved to span two months.
+    const HolidaySchedule schedule = Holidays({"2026-02-14 2026-02-14 班 春节", "2026-02-15 2026-02-23 休 春节",
+                                               "2026-04-04 2026-04-06 休 清明节", "2026-04-30 2026-05-04 休 劳动节",
+                                               "2026-06-19 2026-06-19 休 端午节", "2026-10-01 2026-10-07 休 国庆节"});
+    const FestivalList none;
+
+    const std::string dayOff = PageOf({2026, 2, 16}, none, {}, schedule);
+    EXPECT_THAT(dayOff, HasSubstr("<span class=\"mark off\">休</span> 春节假期 第 2 天"));
+    // Today's holiday is not among the coming ones; the next three are, with their dates.
+    EXPECT_THAT(dayOff, HasSubstr("放假安排"));
+    EXPECT_THAT(dayOff, Not(HasSubstr("春节 放假")));
+    EXPECT_THAT(dayOff, HasSubstr("<td>4月4日至6日</td><td>清明节 放假 3 天</td><td class=\"days\">还有 47 天</td>"));
+    EXPECT_THAT(dayOff, HasSubstr("<td>4月30日至5月4日</td><td>劳动节 放假 5 天</td>"));
+    EXPECT_THAT(dayOff, HasSubstr("<td>6月19日</td><td>端午节 放假 1 天</td><td class=\"days\">还有 123 天</td>"));
+    EXPECT_THAT(dayOff, Not(HasSubstr("国庆节")));
+    // Today's part comes first: the mark right below the date, the lists after it.
+    EXPECT_LT(dayOff.find("春节假期"), dayOff.find("农历"));
+    EXPECT_LT(dayOff.find("农历"), dayOff.find("放假安排"));
+
+    const std::string workDay = PageOf({2026, 2, 14}, none, {}, schedule);
+    EXPECT_THAT(workDay, HasSubstr("<span class=\"mark work\">班</span> 调休上班（春节）"));
+    EXPECT_THAT(workDay, HasSubstr("<td>2月15日至23日</td><td>春节 放假 9 天</td><td class=\"days\">还有 1 天</td>"));
+
+    const std::string ordinary = PageOf({2026, 3, 2}, none, {}, schedule);
+    EXPECT_THAT(ordinary, Not(HasSubstr("假期")));
+    EXPECT_THAT(ordinary, Not(HasSubstr("调休")));
+    EXPECT_THAT(ordinary, Not(HasSubstr("class=\"mark")));
+    EXPECT_THAT(ordinary, HasSubstr("清明节 放假 3 天"));
+
+    // After the schedule's last holiday: no list at all.
+    const std::string after = PageOf({2026, 10, 8}, none, {}, schedule);
+    EXPECT_THAT(after, Not(HasSubstr("放假安排")));
+    EXPECT_THAT(after, Not(HasSubstr("class=\"ahead\"")));
 }

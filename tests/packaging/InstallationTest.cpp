@@ -97,6 +97,7 @@ TEST_F(Installation, PutsProgramsDataIconsManualAndMenuEntryBelowThePrefix)
         "share/icons/hicolor/scalable/apps/tikora.svg",
         "share/man/man1/tikora.1.gz",
         "share/man/man1/tikora-lunar.1.gz",
+        "share/man/man1/tikora-agent.1.gz",
         "share/metainfo/com.example.tikora.metainfo.xml",
         "share/doc/tikora/copyright",
         "share/doc/tikora/changelog.gz",
