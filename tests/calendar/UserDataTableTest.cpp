@@ -51,7 +51,7 @@ TEST_F(UserDataTableTest, LoadsFeastTxtOfTheCurrentDirectoryOnceItExists)
 
 TEST_F(UserDataTableTest, TakesTheUsersOwnCopyFirst)
 {
-    UserDataTable<HolidaySchedule> holidays("Holidays.txt");
+    UserDataTable<HolidaySchedule> holidays(HOLIDAY_FILE);
     auto nameOf = [&](const GregorianDate& date) { return Utf8(holidays.Get().DayOf(date).name); };
 
     EXPECT_EQ(holidays.Get().DayOf({2026, 2, 15}).mark, HolidayMark::None) << "no file: no marks";
