@@ -3,6 +3,7 @@
 #include "calendar/CLunarDay.h"
 #include "calendar/FestivalList.h"
 #include "calendar/LunarText.h"
+#include "controls/AppState.h"
 #include "controls/DEzezaVid.h"
 #include "controls/SkinFonts.h"
 #include "controls/WxGbk.h"
@@ -33,12 +34,6 @@ constexpr int OPENING_STEPS = 10;
 constexpr int OPENING_DIVISOR = 20;
 constexpr int OPENING_STEP_MS = 10;
 constexpr int TIMER_OPENING = CDateAndTime2::TIMER_CLOCK + 1;
-
-// Shared by the whole program: whether a clock page has yet to play the opening at its
-// first paint; the lunar text last repainted for; what the next command 6025 sends.
-bool s_bFirstPaint = true;
-std::string s_strLastLunarText;
-bool s_bDisplayFlag = true;
 
 // "hh:mm:ss " with hours 0 to 23: nine cells, the last one blank.
 std::string ClockText(const LocalTime& time)
@@ -143,10 +138,8 @@ bool CDateAndTime2::LoadSkin()
 void CDateAndTime2::ComposeLunarText(int year, int month, int day)
 {
     m_strLunarText = FormatLunarText(CLunarDay(year, month, day, LoadFestivalList()));
-    if (m_strLunarText == s_strLastLunarText)
-        return;
-    GetSurface()->Refresh(false);
-    s_strLastLunarText = m_strLunarText;
+    if (AppState::Get().NoteLunarText(m_strLunarText))
+        GetSurface()->Refresh(false);
 }
 
 bool CDateAndTime2::Show(bool show)
@@ -155,11 +148,8 @@ bool CDateAndTime2::Show(bool show)
     // that paint: started in the paint, its first step would reach the screen a frame
     // later (GTK resizes a window in the next frame), after a paint of the whole page
     // that nobody sees.
-    if (show && s_bFirstPaint)
-    {
-        s_bFirstPaint = false;
+    if (show && AppState::Get().TakeClockOpening())
         StartOpening();
-    }
     return CSkinPage::Show(show);
 }
 
@@ -237,8 +227,7 @@ void CDateAndTime2::InvalidateClock()
 
 void CDateAndTime2::OnToggle(wxCommandEvent&)
 {
-    m_calendar->SetDisplayFlag(s_bDisplayFlag);
-    s_bDisplayFlag = !s_bDisplayFlag;
+    m_calendar->SetDisplayFlag(AppState::Get().NextDisplayFlag());
 }
 
 void CDateAndTime2::OnCalendarSelect(wxCommandEvent&)

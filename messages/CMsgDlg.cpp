@@ -1,7 +1,8 @@
 #include "messages/CMsgDlg.h"
 
-#include "controls/WxGbk.h"
+#include "controls/AppState.h"
 #include "controls/CWebBrowser.h"
+#include "controls/WxGbk.h"
 #include "messages/MessageFile.h"
 #include "messages/TempPage.h"
 
@@ -18,9 +19,6 @@ constexpr const char* MSG_PANEL = "MsgPanel"; // the panel that holds the contro
 // The opening animation: the window grows from its centre in ten steps, 10 ms apart.
 constexpr int ZOOM_STEPS = 10;
 constexpr int ZOOM_STEP_MS = 10;
-
-// True until a popup of this process has played its opening animation.
-bool s_bFirstPopupPaint = true;
 
 // The window at one step of the opening animation: centred where the full window is
 // centred, step/20 of its width and height on each side of the centre. Integer division
@@ -95,11 +93,8 @@ void CMsgDlg::OnPrevMessage(wxCommandEvent&)
 void CMsgDlg::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (s_bFirstPopupPaint)
-    {
-        s_bFirstPopupPaint = false;
+    if (AppState::Get().TakePopupOpening())
         StartOpeningAnimation();
-    }
 }
 
 void CMsgDlg::OnSize(wxSizeEvent& event)

@@ -1,5 +1,6 @@
 #include "app/CPopApp.h"
 #include "app/TopLevelWindows.h"
+#include "controls/AppState.h"
 #include "platform/Gbk.h"
 #include "tests/app/TestDisplay.h"
 #include "settings/SettingsFile.h"
@@ -77,7 +78,12 @@ protected:
     FakeShell m_shell;
     NoModalDialogs m_noDialogs;
 
-    PopAppTest() { SetCurrentClock(&m_clock); }
+    // Each test is a run of its own.
+    PopAppTest()
+    {
+        SetCurrentClock(&m_clock);
+        AppState::Get().Reset();
+    }
     ~PopAppTest() override { SetCurrentClock(nullptr); }
 };
 

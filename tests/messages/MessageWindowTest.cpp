@@ -1,5 +1,6 @@
 #include "MessageWindowTest.h"
 
+#include "controls/AppState.h"
 #include "controls/CWebBrowser.h"
 #include "platform/Gbk.h"
 #include "resources/TikoraResources.h"
@@ -14,6 +15,7 @@
 
 MessageWindowTest::MessageWindowTest()
 {
+    AppState::Get().Reset();
     std::filesystem::create_directories(m_folders.Root().PathOf("temp"));
 }
 

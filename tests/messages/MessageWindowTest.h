@@ -11,7 +11,8 @@ class wxDialog;
 class wxWindow;
 
 // Window tests of the message subsystem: the dialog templates loaded, every folder in a
-// sandbox (the temporary directory created), and message files written as GBK.
+// sandbox (the temporary directory created), the program's state as at the start of a
+// run, and message files written as GBK.
 class MessageWindowTest : public ::testing::Test
 {
 protected:

@@ -1,6 +1,3 @@
-// The popup's opening animation plays once per process, so its test has a process of its
-// own.
-
 #include "messages/CMsgDlg.h"
 
 #include "MessageWindowTest.h"

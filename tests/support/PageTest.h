@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/AppState.h"
 #include "controls/BmpFile.h"
 #include "controls/CSkinPage.h"
 #include "tests/support/FakePageHost.h"
@@ -15,11 +16,14 @@
 #include <string>
 
 // What a page test stands on: a copy of the program's data as the current directory
-// (settings in a sandbox), a fake application and a fake shell.
+// (settings in a sandbox), a fake application and a fake shell, and the program's state
+// as at the start of a run.
 class PageTest : public ::testing::Test
 {
 protected:
     static constexpr const char* SKIN = "飘雪之冬";
+
+    PageTest() { AppState::Get().Reset(); }
 
     // A file of the current skin as an image.
     wxImage SkinImage(const std::string& file) const
