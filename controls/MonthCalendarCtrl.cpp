@@ -151,6 +151,17 @@ void MonthCalendarCtrl::OnLeftDown(wxMouseEvent& event)
 
 void MonthCalendarCtrl::OnDateWatch(wxTimerEvent&)
 {
+    FollowToday();
+}
+
+void MonthCalendarCtrl::Select(const CalendarDate& date)
+{
+    m_selected = date;
+    Refresh();
+}
+
+void MonthCalendarCtrl::FollowToday()
+{
     if (Today() != m_paintedToday)
         Refresh();
 }

@@ -46,6 +46,10 @@ public:
 
     // The selected day; today until the user picks one.
     CalendarDate GetSelection() const { return m_selected; }
+    void Select(const CalendarDate& date);
+
+    // Moves the today mark at once when the date has changed since the last paint.
+    void FollowToday();
 
     // The cell of a day of the shown month; an empty rectangle when there is no such day.
     wxRect GetDayRect(int day) const;

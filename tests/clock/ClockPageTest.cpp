@@ -1,3 +1,5 @@
+#include "calendar/CLunarDay.h"
+#include "calendar/LunarText.h"
 #include "clock/CDateAndTime2.h"
 #include "controls/DEzezaVid.h"
 #include "platform/FakeClock.h"
@@ -48,6 +50,29 @@ protected:
         return DifferentPixels(Shown(rect), wxRect(expected.GetSize()), expected, wxPoint(0, 0)) == 0;
     }
 
+    static std::string LunarTextOf(const CalendarDate& date)
+    {
+        return FormatLunarText(CLunarDay(date.year, date.month, date.day));
+    }
+
+    CalendarDate Selected() const
+    {
+        const wxDateTime selected = m_page->GetCalendar()->GetSelectedDate();
+        return {selected.GetYear(), selected.GetMonth() + 1, selected.GetDay()};
+    }
+
+    // Whether the calendar shows a day of its month in today's cell image: its top-left
+    // corner, which no text reaches, is that of "cflower2.bmp" and not that of the others.
+    bool ShowsTodayMark(int day) const
+    {
+        const wxRect corner(m_page->GetCalendar()->GetDayRect(day).GetPosition(), wxSize(4, 4));
+        const wxImage shown = GrabClientArea(m_page->GetCalendar());
+        const wxImage today = SkinImage("cflower2.bmp");
+        EXPECT_NE(DifferentPixels(today, wxRect(0, 0, 4, 4), SkinImage("cflower.bmp"), wxPoint(0, 0)), 0)
+            << "the skin tells today from other days in the corner";
+        return DifferentPixels(shown, corner, today, wxPoint(0, 0)) == 0;
+    }
+
     // The first line of the lunar text, as UTF-8.
     std::string LunarFirstLine() const
     {
@@ -70,7 +95,6 @@ wxPoint Centre(const PageRect& rect)
 TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
 {
     Open(MakeLocalTime(2002, 6, 10, 9, 0, 0));
-    const std::string lunarText = m_page->GetLunarText();
     const wxImage digits = SkinImage("num.bmp");
     struct Case
     {
@@ -100,10 +124,53 @@ TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
         };
         EXPECT_TRUE(WaitFor(cellsShown, 3000));
     }
-    // Ticking past midnight leaves the lunar text and the labels alone.
-    EXPECT_EQ(m_page->GetLunarText(), lunarText);
-    EXPECT_EQ(m_page->GetShowYear(), 2002);
-    EXPECT_EQ(m_page->GetShowMonth(), 6);
+}
+
+// A clock is left running for weeks: the first tick on another day (midnight, or a clock
+// set to another day) moves today's mark, and the text, the selection, the labels and the
+// calendar's month that showed today move on with it.
+TEST_F(ClockPageTest, FollowsTheDatePastMidnight)
+{
+    struct Case
+    {
+        const char* name;
+        LocalTime before;
+        LocalTime after;
+    };
+    const Case cases[] = {
+        {"midnight", MakeLocalTime(2026, 12, 13, 23, 59, 59), MakeLocalTime(2026, 12, 14, 0, 0, 0)},
+        {"month end", MakeLocalTime(2002, 6, 30, 23, 59, 59), MakeLocalTime(2002, 7, 1, 0, 0, 0)},
+        {"year end", MakeLocalTime(2002, 12, 31, 23, 59, 59), MakeLocalTime(2003, 1, 1, 0, 0, 0)},
+        {"clock set back", MakeLocalTime(2002, 6, 10, 12, 0, 0), MakeLocalTime(2002, 5, 28, 8, 30, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(c.before);
+        m_clock.SetNow(c.after);
+        const CalendarDate day{c.after.year, c.after.month, c.after.day};
+        EXPECT_TRUE(WaitFor([&] { return m_page->GetLunarText() == LunarTextOf(day); }, 3000));
+        EXPECT_EQ(Selected(), day);
+        EXPECT_EQ(m_page->GetShowYear(), day.year);
+        EXPECT_EQ(m_page->GetShowMonth(), day.month);
+        EXPECT_TRUE(WaitFor([&] { return ShowsTodayMark(day.day); }));
+    }
+    // 14 December 2026 is a 壬戌 day without the 13th's festival.
+    EXPECT_NE(Gbk::ToUtf8(LunarTextOf({2026, 12, 14})).value_or("").find("壬戌日"), std::string::npos);
+}
+
+TEST_F(ClockPageTest, APickedDayStaysPickedPastMidnight)
+{
+    Open(MakeLocalTime(2002, 6, 14, 23, 59, 59));
+    DEzezaVid* calendar = m_page->GetCalendar();
+    const wxRect picked = calendar->GetDayRect(20);
+    ASSERT_TRUE(m_mouse.Click(calendar, picked.GetPosition() + picked.GetSize() / 2));
+    ASSERT_TRUE(WaitFor([&] { return m_page->GetLunarText() == LunarTextOf({2002, 6, 20}); }));
+
+    m_clock.SetNow(MakeLocalTime(2002, 6, 15, 0, 0, 0));
+    EXPECT_TRUE(WaitFor([&] { return ShowsTodayMark(15); }, 3000)) << "today's mark moves all the same";
+    EXPECT_EQ(m_page->GetLunarText(), LunarTextOf({2002, 6, 20}));
+    EXPECT_EQ(Selected(), (CalendarDate{2002, 6, 20}));
 }
 
 // The clock costs little while it runs because a tick repaints its own strip and cells
