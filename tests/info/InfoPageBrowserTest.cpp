@@ -244,6 +244,39 @@ TEST_F(InfoPageBrowserTest, ShowsTheLocalPageFetchedOnTodaysDayOfTheMonth)
     }
 }
 
+// A program left running: the page shown again on a later day picks the local page of
+// that day, but leaves the vendor's page the user asked for alone.
+TEST_F(InfoPageBrowserTest, ShownOnALaterDayShowsThatDaysLocalPage)
+{
+    LocalSite site;
+    ASSERT_TRUE(site.IsListening());
+    ScopedEnv vendor("TIKORA_VENDOR_URL", site.Address().c_str());
+    WriteLocalPage("vvinfo.html", "今日信息：晴");
+    WriteLocalPage("vverror.html", "暂无今日信息");
+    WriteSettings("GETINFO=15\r\n");
+    m_clock.SetNow(MakeLocalTime(2024, 3, 15, 23, 59, 0));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    ExpectShownText("今日信息：晴");
+    const auto showAgainAt = [&](const LocalTime& now) {
+        m_page->Hide();
+        m_clock.SetNow(now);
+        m_page->Show();
+    };
+
+    showAgainAt(MakeLocalTime(2024, 3, 15, 23, 59, 59));
+    EXPECT_EQ(ShownAddress(), LocalPageAddress("vvinfo.html")) << "the same day";
+    showAgainAt(MakeLocalTime(2024, 3, 16, 0, 0, 1));
+    EXPECT_EQ(ShownAddress(), LocalPageAddress("vverror.html"));
+    ExpectShownText("暂无今日信息");
+
+    ASSERT_NO_FATAL_FAILURE(PressRefresh());
+    const std::string vendorPage = "/v11/today.php?vv=guest";
+    EXPECT_TRUE(WaitFor([&] { return site.Served(vendorPage); }, ENGINE_TIMEOUT_MS));
+    ExpectShownText(LocalSite::PAGE_TEXT);
+    showAgainAt(MakeLocalTime(2024, 3, 17, 8, 0, 0));
+    EXPECT_EQ(ShownAddress(), site.Address() + vendorPage);
+}
+
 TEST_F(InfoPageBrowserTest, RefreshAsksTheVendorForTheConfiguredUserAndRecordsNothing)
 {
     LocalSite site;
