@@ -14,10 +14,10 @@ TIKORA_BUILD_PACKAGES=(
   fonts-arphic-uming fonts-wqy-zenhei
 )
 
-# What the window tests need besides: an X server of their own, and a way to answer
-# another process's message box.
+# What the window tests need besides: an X server of their own, a way to answer another
+# process's message box, and a bus daemon on which a test plays the time service.
 TIKORA_TEST_PACKAGES=(
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool dbus-daemon
 )
 
 # What scripts/screenshot needs besides: the window grabber.
