@@ -38,6 +38,7 @@ constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
 constexpr const char* CHANGE_SKIN_QUESTION = "要更换当前的外观吗?";
 constexpr const char* BOOKMARK_ADDED = "Pobo游戏已加入书签:)!";
 constexpr const char* CLOCK_NOT_SET = "时间设置失败";
+constexpr const char* RESTART_FAILED = "无法重新启动Tikora，请再次启动它。";
 // Their buttons, in Chinese like the rest of the program whatever the desktop's language.
 constexpr const char* YES_LABEL = "是(&Y)";
 constexpr const char* NO_LABEL = "否(&N)";
@@ -306,7 +307,9 @@ void CSetupDlg::OnChangeSkin(wxCommandEvent&)
     m_host.SetSkinName(skin);
     SettingsFile().SetSkin(skin);
     m_host.ClosePages(false);
-    CurrentShell().StartProgram(Folders::OwnExecutable());
+    // The pages are gone: a program that cannot start anew says so rather than vanish.
+    if (!CurrentShell().StartProgram(Folders::InstalledProgram(Folders::OwnExecutable())))
+        ShowMessage(this, RESTART_FAILED, wxOK | wxICON_ERROR);
     EndDialog(wxID_CANCEL);
 }
 

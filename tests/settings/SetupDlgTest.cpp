@@ -89,6 +89,7 @@ constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
 constexpr const char* CHANGE_SKIN_QUESTION = "要更换当前的外观吗?";
 constexpr const char* BOOKMARK_ADDED = "Pobo游戏已加入书签:)!";
 constexpr const char* CLOCK_NOT_SET = "时间设置失败";
+constexpr const char* RESTART_FAILED = "无法重新启动Tikora，请再次启动它。";
 
 // Opened at 10:20:30; the user presses OK at 10:22:00.
 const LocalTime OPENED = MakeLocalTime(2024, 5, 17, 10, 20, 30);
@@ -552,6 +553,18 @@ TEST_F(SetupDlgTest, ChangingTheSkinAsksFirstAndRestartsWithTheChosenOne)
     ASSERT_EQ(m_shell.started.size(), 1u);
     EXPECT_EQ(m_shell.started[0].program, Folders::OwnExecutable());
     EXPECT_EQ(m_shell.started[0].folder, m_install.Path());
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(SetupDlgTest, ARestartThatFailsIsToldInsteadOfVanishing)
+{
+    MakeSkins({"Blue"});
+    const auto dialog = Open();
+    m_shell.failStarts = true;
+    wxTEST_DIALOG(Click(*dialog, CSetupDlg::ID_CHANGE_SKIN), ExpectMessage(CHANGE_SKIN_QUESTION, wxID_YES),
+                  ExpectMessage(RESTART_FAILED, wxID_OK));
+    EXPECT_EQ(m_host.m_closes, std::vector<bool>{false});
+    EXPECT_EQ(m_shell.started.size(), 1u);
     EXPECT_FALSE(dialog->IsShown());
 }
 
