@@ -7,6 +7,7 @@
 #include "tests/support/ClockPageShown.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
+#include "tests/support/TextScale.h"
 
 #include <set>
 #include <string>
@@ -33,7 +34,10 @@ protected:
     {
         m_clock.SetNow(now);
         if (m_page)
+        {
             m_page->Destroy();
+            FlushEvents(); // gone from the screen before the next one is looked at
+        }
         m_page = new CDateAndTime2(m_host);
         ASSERT_TRUE(m_page->CreatePage());
         m_page->Show();
@@ -320,6 +324,31 @@ TEST_F(ClockPageTest, SelectingADayShowsItsLunarTextAndKeepsTheLabels)
     EXPECT_TRUE(WaitFor([&] { return !ShowsSameAs(CDateAndTime2::LUNAR_TEXT, before); }));
     EXPECT_EQ(m_page->GetShowYear(), 2002);
     EXPECT_EQ(m_page->GetShowMonth(), 6);
+}
+
+// The skin is fixed in pixels, so the text on the page is too: the labels, the lunar
+// text and the calendar's names draw the same pixels whatever the desktop's text scale.
+TEST_F(ClockPageTest, DrawsItsTextInTheSamePixelsAtAnyTextScale)
+{
+    const LocalTime now = MakeLocalTime(2026, 12, 13, 12, 0, 0); // a day with a festival line
+    const PageRect areas[] = {CDateAndTime2::YEAR_LABEL, CDateAndTime2::MONTH_LABEL, CDateAndTime2::LUNAR_TEXT,
+                              CDateAndTime2::CALENDAR};
+    Open(now);
+    std::vector<wxImage> atDefaultScale;
+    for (const PageRect& area : areas)
+        atDefaultScale.push_back(Shown(area));
+
+    for (double factor : {1.25, 1.5})
+    {
+        SCOPED_TRACE(factor);
+        const TextScale scale(factor);
+        Open(now);
+        for (size_t i = 0; i < std::size(areas); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(WaitFor([&] { return ShowsSameAs(areas[i], atDefaultScale[i]); }));
+        }
+    }
 }
 
 TEST_F(ClockPageTest, RepaintsTheLunarTextOnlyWhenItChanges)
