@@ -336,6 +336,41 @@ TEST_F(InfoPageBrowserTest, WithoutAnySettingsFileShowsTheStalePageAndRefreshesF
     EXPECT_FALSE(std::filesystem::exists(m_install.SettingsPath()));
 }
 
+// wx's web extension is present (where the test script puts it), and a page that shows
+// an engine's view goes at once, twenty times over: each view is kept until its engine
+// has settled, then goes too, and no engine writes into a view that is gone.
+TEST_F(InfoPageBrowserTest, APageThatGoesAsItsEngineStartsLeavesNothingBehind)
+{
+    WriteLocalPage("vverror.html", "暂无今日信息");
+    // Pages that come and go once they have shown their page, as a user leaves them; the
+    // engine keeps helpers ready for the next view after a few.
+    const auto openAndRead = [&] {
+        ASSERT_NO_FATAL_FAILURE(OpenPage());
+        ExpectShownText("暂无今日信息");
+    };
+    for (int round = 0; round < 5; ++round)
+        ASSERT_NO_FATAL_FAILURE(openAndRead());
+    ASSERT_TRUE(WaitFor([&] { return !View()->GetPageText().empty(); }, ENGINE_TIMEOUT_MS))
+        << "wx's web extension is not where wx looks for it (scripts/test links it beside the test programs)";
+    const size_t windowsBefore = wxTopLevelWindows.size();
+
+    for (int round = 0; round < 20; ++round)
+    {
+        m_page->Destroy();
+        m_page = new CInfoDlg2(m_host);
+        ASSERT_TRUE(m_page->CreatePage());
+        m_page->Show(); // makes the view and starts its engine
+        // The page goes a little later each round: the helper connects at some moment
+        // after the view was made.
+        WaitFor([] { return false; }, round * 20);
+    }
+    m_page->Destroy();
+    m_page = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.size() < windowsBefore; }, ENGINE_TIMEOUT_MS * 2))
+        << "the kept views go once their engines have settled";
+    ASSERT_NO_FATAL_FAILURE(openAndRead()) << "the program goes on unharmed";
+}
+
 // A desktop without a working web engine still runs the program: the info page is made
 // without its content, and its tabs still lead back to the clock page.
 TEST_F(InfoPageBrowserTest, GoesOnAsABarePageWhenTheWebViewCannotBeCreated)
