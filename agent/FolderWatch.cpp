@@ -8,7 +8,9 @@
 
 namespace
 {
-constexpr std::uint32_t CHANGES = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE;
+// A file counts once it is whole: written and closed, or renamed into place. Its creation
+// alone does not count, because the agent would read it empty while it is being written.
+constexpr std::uint32_t CHANGES = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
 } // namespace
 
 FolderWatch::FolderWatch(std::vector<std::string> names)

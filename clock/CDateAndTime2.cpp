@@ -35,6 +35,11 @@ constexpr int OPENING_DIVISOR = 20;
 constexpr int OPENING_STEP_MS = 10;
 constexpr int TIMER_OPENING = CDateAndTime2::TIMER_CLOCK + 1;
 
+GregorianDate DateOf(const LocalTime& time)
+{
+    return {time.year, time.month, time.day};
+}
+
 // "hh:mm:ss " with hours 0 to 23: nine cells, the last one blank.
 std::string ClockText(const LocalTime& time)
 {
@@ -98,8 +103,8 @@ bool CDateAndTime2::OnInitDialog()
     if (!LoadSkin())
         return false;
 
-    const LocalTime today = CurrentClock().Now();
-    ComposeLunarText(today.year, today.month, today.day);
+    m_today = DateOf(CurrentClock().Now());
+    ComposeLunarText(m_today.year, m_today.month, m_today.day);
 
     Bind(wxEVT_TIMER, &CDateAndTime2::OnTimer, this, TIMER_CLOCK);
     Bind(wxEVT_BUTTON, &CDateAndTime2::OnToggle, this, ID_CMD_TOGGLE);
@@ -137,6 +142,7 @@ bool CDateAndTime2::LoadSkin()
 
 void CDateAndTime2::ComposeLunarText(int year, int month, int day)
 {
+    m_textDate = {year, month, day};
     m_strLunarText = FormatLunarText(CLunarDay(year, month, day, LoadFestivalList()));
     if (AppState::Get().NoteLunarText(m_strLunarText))
         GetSurface()->Refresh(false);
@@ -201,6 +207,33 @@ void CDateAndTime2::StepMonth(int delta)
     GetSurface()->RefreshRect(MONTH_LABEL.ToWx());
 }
 
+void CDateAndTime2::ShowMonthOf(const GregorianDate& date)
+{
+    m_nShowYear = date.year;
+    m_nShowMonth = static_cast<int16_t>(date.month);
+    m_calendar->ShowMonth(m_nShowYear, m_nShowMonth);
+    GetSurface()->RefreshRect(YEAR_LABEL.ToWx());
+    GetSurface()->RefreshRect(MONTH_LABEL.ToWx());
+}
+
+// A clock left running goes past midnight, and a resume or a change of the clock may land
+// on any other day: the first tick on another day moves today's mark, and what showed
+// today (text, selection, month) moves on with it. A day the user picked stays.
+void CDateAndTime2::FollowToday(const GregorianDate& today)
+{
+    if (today == m_today)
+        return;
+    const GregorianDate previous = m_today;
+    m_today = today;
+    m_calendar->FollowToday();
+    if (m_textDate != previous)
+        return;
+    if (m_nShowYear == previous.year && m_nShowMonth == previous.month)
+        ShowMonthOf(today);
+    m_calendar->SelectDate(today);
+    ComposeLunarText(today.year, today.month, today.day);
+}
+
 void CDateAndTime2::OnTimer(wxTimerEvent& event)
 {
     // The pickers are never shown and only ever written, so they are made at the first
@@ -215,6 +248,7 @@ void CDateAndTime2::OnTimer(wxTimerEvent& event)
                                     static_cast<wxDateTime::wxDateTime_t>(now.minute),
                                     static_cast<wxDateTime::wxDateTime_t>(now.second)));
     InvalidateClock();
+    FollowToday(DateOf(now));
     event.Skip();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/CSkinBitmap.h"
 #include "controls/CSkinPage.h"
 #include "controls/PageRect.h"
+#include "platform/GregorianDate.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,9 @@ class wxTimePickerCtrl;
 
 // The clock page: a running clock drawn from the skin's digit cells, a month calendar,
 // year and month labels paged by arrow areas of the picture, and the four-line lunar
-// text of one day (today at start-up, then the day picked in the calendar).
+// text of one day (today at start-up, then the day picked in the calendar). The page
+// follows the date past midnight: today's text, selection and month move on to the new
+// day unless the user has picked another one.
 class CDateAndTime2 : public CSkinPage
 {
 public:
@@ -87,6 +90,9 @@ private:
     void OnCalendarSelect(wxCommandEvent& event);
     void OnOpeningStep(wxTimerEvent& event);
 
+    void FollowToday(const GregorianDate& today);
+    void ShowMonthOf(const GregorianDate& date);
+
     void StartOpening();
     void ShowOpeningStep();
     void InvalidateClock();
@@ -105,6 +111,9 @@ private:
     int32_t m_nShowYear;
     int16_t m_nShowMonth;
     std::string m_strLunarText;
+    // The day the page takes for today, and the day its lunar text describes.
+    GregorianDate m_today;
+    GregorianDate m_textDate;
 
     wxTimer m_timerClock;
     wxFont m_font;

@@ -14,6 +14,13 @@ CWebBrowser::~CWebBrowser()
 {
     if (m_nMapHandler != 0)
         g_signal_handler_disconnect(GetHandle(), m_nMapHandler);
+    // The view goes its own way, before the panel destroys its children: its engine may
+    // still be connecting to it.
+    if (m_view != nullptr)
+    {
+        SetSizer(nullptr);
+        WebEngine::ReleaseView(m_view);
+    }
 }
 
 bool CWebBrowser::Create(const wxRect& rect, wxWindow* parent, int id)

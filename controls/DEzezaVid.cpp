@@ -44,6 +44,16 @@ wxDateTime DEzezaVid::GetSelectedDate() const
                       static_cast<wxDateTime::Month>(selected.month - 1), selected.year);
 }
 
+void DEzezaVid::SelectDate(const GregorianDate& date)
+{
+    m_calendar->Select(date);
+}
+
+void DEzezaVid::FollowToday()
+{
+    m_calendar->FollowToday();
+}
+
 bool DEzezaVid::SetCellBitmaps(const std::string& blank, const std::string& flower, const std::string& flower2,
                                const std::string& flower3, const char* /*fifth*/)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GregorianDate.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,6 +31,12 @@ public:
     // local midnight. Invalid for a year beyond what wxDateTime holds (before 4712 BC or
     // after 200,000,000).
     wxDateTime GetSelectedDate() const;
+    // Selects a day as a pick of the user would, without reporting it.
+    void SelectDate(const GregorianDate& date);
+
+    // Moves the today mark at once when the date has changed (the calendar also looks
+    // by itself now and then).
+    void FollowToday();
 
     // The cell images from UTF-8 file-system paths: a cell without a day, an ordinary
     // day, today, the selected day. False when one of the four files is not a loadable

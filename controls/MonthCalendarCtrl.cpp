@@ -171,6 +171,17 @@ void MonthCalendarCtrl::OnLeftDown(wxMouseEvent& event)
 
 void MonthCalendarCtrl::OnDateWatch(wxTimerEvent&)
 {
+    FollowToday();
+}
+
+void MonthCalendarCtrl::Select(const GregorianDate& date)
+{
+    m_selected = date;
+    Refresh();
+}
+
+void MonthCalendarCtrl::FollowToday()
+{
     if (Today() != m_paintedToday)
         Refresh();
 }

@@ -52,6 +52,10 @@ public:
 
     // The selected day: the day the calendar was made on until the user picks one.
     GregorianDate GetSelection() const { return m_selected; }
+    void Select(const GregorianDate& date);
+
+    // Moves the today mark at once when the date has changed since the last paint.
+    void FollowToday();
 
     // The cell of a day of the shown month; an empty rectangle when there is no such day.
     wxRect GetDayRect(int day) const;

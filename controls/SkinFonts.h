@@ -15,6 +15,7 @@ inline constexpr std::string_view HEI = "黑体";
 wxString InstalledFace(std::string_view faceName);
 
 // A font of that face whose characters are `pixels` pixels high, as a Windows font
-// created with the height -pixels: the skins place their text in pixels.
+// created with the height -pixels: the skins place their text in pixels, so it is the
+// same at any text scale of the desktop.
 wxFont Font(std::string_view faceName, int pixels, wxFontWeight weight = wxFONTWEIGHT_NORMAL);
 } // namespace SkinFonts

@@ -11,6 +11,14 @@
 namespace
 {
 using MakeViewEntry = decltype(&TikoraMakeWebView);
+using ReleaseViewEntry = decltype(&TikoraReleaseWebView);
+
+// The module's entries; null when it cannot be loaded.
+struct Entries
+{
+    MakeViewEntry makeView = nullptr;
+    ReleaseViewEntry releaseView = nullptr;
+};
 
 // The module's path in the first module folder that holds it; empty when none does.
 std::string ModulePath()
@@ -24,18 +32,25 @@ std::string ModulePath()
     return std::string();
 }
 
-// The module's entry, loading the module; null when it cannot be loaded. WebKit cannot
-// be unloaded safely, so the module is never closed.
-MakeViewEntry LoadModule()
+// The module's entries, loading the module once. WebKit cannot be unloaded safely, so the
+// module is never closed.
+const Entries& Module()
 {
-    const std::string path = ModulePath();
-    if (path.empty())
-        return nullptr;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module != nullptr ? dlsym(module, WEB_ENGINE_ENTRY) : nullptr;
-    if (entry == nullptr)
-        std::fprintf(stderr, "tikora: the web engine cannot be loaded: %s\n", dlerror());
-    return reinterpret_cast<MakeViewEntry>(entry);
+    static const Entries entries = [] {
+        const std::string path = ModulePath();
+        if (path.empty())
+            return Entries();
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* makeView = module != nullptr ? dlsym(module, WEB_ENGINE_ENTRY) : nullptr;
+        void* releaseView = module != nullptr ? dlsym(module, WEB_ENGINE_RELEASE) : nullptr;
+        if (makeView == nullptr || releaseView == nullptr)
+        {
+            std::fprintf(stderr, "tikora: the web engine cannot be loaded: %s\n", dlerror());
+            return Entries();
+        }
+        return Entries{reinterpret_cast<MakeViewEntry>(makeView), reinterpret_cast<ReleaseViewEntry>(releaseView)};
+    }();
+    return entries;
 }
 } // namespace
 
@@ -48,7 +63,12 @@ bool IsInstalled()
 
 wxWebView* MakeView(wxWindow* parent)
 {
-    static const MakeViewEntry makeView = LoadModule();
-    return makeView != nullptr ? makeView(parent) : nullptr;
+    const Entries& module = Module();
+    return module.makeView != nullptr ? module.makeView(parent) : nullptr;
+}
+
+void ReleaseView(wxWebView* view)
+{
+    Module().releaseView(view);
 }
 } // namespace WebEngine

@@ -16,4 +16,8 @@ bool IsInstalled();
 // client area; nullptr, after a line on stderr for a module that cannot be loaded, when
 // the engine cannot be had.
 wxWebView* MakeView(wxWindow* parent);
+
+// Takes a view that MakeView made away from its parent, which is going, and destroys it
+// as soon as the engine can no longer reach it.
+void ReleaseView(wxWebView* view);
 } // namespace WebEngine

@@ -1,5 +1,7 @@
 #include "controls/WebEngineModule.h"
 
+#include "controls/WebViewKeeper.h"
+
 #include <wx/webview.h>
 
 #include <webkit2/webkit2.h>
@@ -24,6 +26,17 @@ extern "C" wxWebView* TikoraMakeWebView(wxWindow* parent)
     wxWebView* view = wxWebView::New(parent, wxID_ANY, wxString(), wxDefaultPosition, parent->GetClientSize(),
                                      wxWebViewBackendWebKit, wxBORDER_NONE);
     if (view != nullptr)
+    {
         ReadUndeclaredPagesAsGbk(*view);
+        WebViewKeeper::WatchFirstLoad(view);
+    }
     return view;
+}
+
+extern "C" void TikoraReleaseWebView(wxWebView* view)
+{
+    if (WebViewKeeper::HasLoaded(view))
+        view->Destroy();
+    else
+        WebViewKeeper::Keep(view);
 }

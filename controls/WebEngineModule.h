@@ -14,3 +14,8 @@ inline constexpr const char* WEB_ENGINE_MODULE_FILE = "tikora-webengine.so";
 // cannot be had.
 extern "C" wxWebView* TikoraMakeWebView(wxWindow* parent);
 inline constexpr const char* WEB_ENGINE_ENTRY = "TikoraMakeWebView";
+
+// Its other entry: takes a view made by the first one away from a window that is going,
+// and destroys it as soon as that is safe (at once, or once the engine has settled).
+extern "C" void TikoraReleaseWebView(wxWebView* view);
+inline constexpr const char* WEB_ENGINE_RELEASE = "TikoraReleaseWebView";

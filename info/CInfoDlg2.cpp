@@ -40,17 +40,30 @@ bool CInfoDlg2::CreateBrowser()
     return true;
 }
 
+bool CInfoDlg2::Show(bool show)
+{
+    if (show && m_browser != nullptr && !m_bVendorPageShown)
+    {
+        const LocalTime now = CurrentClock().Now();
+        if (GregorianDate{now.year, now.month, now.day} != m_localPageDay)
+            ShowLocalPage();
+    }
+    return CSkinPage::Show(show);
+}
+
 void CInfoDlg2::ShowLocalPage()
 {
     // A missing page (a fresh installation) is the web engine's to show, as any page
     // that cannot be loaded.
-    const int today = CurrentClock().Now().day;
-    m_browser->Navigate(Folders::MessageFolder() + DailyInfo::LocalPage(SettingsFile().InfoDay(), today));
+    const LocalTime now = CurrentClock().Now();
+    m_localPageDay = {now.year, now.month, now.day};
+    m_browser->Navigate(Folders::MessageFolder() + DailyInfo::LocalPage(SettingsFile().InfoDay(), now.day));
 }
 
 void CInfoDlg2::OnRefresh(wxCommandEvent&)
 {
     // Neither the result nor the day is recorded: the program that keeps the local pages
     // owns GETINFO.
+    m_bVendorPageShown = true;
     m_browser->Navigate(DailyInfo::RefreshAddress(VendorSite::Address(), SettingsFile().User()));
 }

@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "controls/CSkinPage.h"
 #include "controls/PageRect.h"
+#include "platform/GregorianDate.h"
 
 class CWebBrowser;
 
@@ -10,6 +11,8 @@ class CWebBrowser;
 // the daily information: at start the local page that another program keeps in the
 // message folder, on the refresh button the vendor's page for the configured user. The
 // page has the same buttons, tabs and dragging as the clock page, and stores nothing.
+// Shown on a later day than its local page was picked for, it picks and loads the
+// local page anew, unless the user reads the vendor's page they asked for.
 class CInfoDlg2 : public CSkinPage
 {
 public:
@@ -24,6 +27,8 @@ public:
     explicit CInfoDlg2(PageHost& host);
     ~CInfoDlg2() override;
 
+    bool Show(bool show = true) override;
+
 protected:
     // The web view comes first. Without it the page stays a bare window, with no picture,
     // buttons or title; the program goes on, and the tabs still lead away from it.
@@ -36,4 +41,8 @@ private:
 
     CWebBrowser* m_browser = nullptr;
     CSkinButton m_btnRefresh;
+    // The day the local page was picked for, and whether the user asked for the
+    // vendor's page since.
+    GregorianDate m_localPageDay;
+    bool m_bVendorPageShown = false;
 };

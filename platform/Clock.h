@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 // The local date and time, as the pages show it and the settings dialog sets it.
 struct LocalTime
 {
@@ -23,6 +26,17 @@ LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int 
 // year can hold. A clock refuses any other time.
 bool IsValidLocalTime(const LocalTime& time);
 
+// What became of a request to set the clock.
+struct ClockSetting
+{
+    bool set = false;
+    std::string reason; // why not, in the words of the system (UTF-8); may be empty
+};
+using ClockSettingDone = std::function<void(const ClockSetting&)>;
+
+// The reason given for a time that is not valid (UTF-8).
+inline constexpr const char* INVALID_TIME_REASON = "日期或时间无效";
+
 // The one source of local time. The window code reads CurrentClock(); tests put a
 // FakeClock in its place, so no test waits for a time of day or sets the machine's
 // clock.
@@ -33,9 +47,10 @@ public:
 
     virtual LocalTime Now() const = 0;
 
-    // Sets the clock to a local time (the weekday is ignored); false when the time is
-    // not valid or the system refuses it.
-    virtual bool SetLocalTime(const LocalTime& time) = 0;
+    // Sets the clock to a local time (the weekday is ignored) without waiting: the system
+    // may first ask the user for a password. `done` learns the outcome, once, on the
+    // thread that runs the program's main loop; a time that is not valid is refused.
+    virtual void SetLocalTime(const LocalTime& time, ClockSettingDone done) = 0;
 };
 
 // The clock the program reads; the system clock unless one was put in its place.

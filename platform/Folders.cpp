@@ -2,7 +2,9 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@ constexpr const char* PROGRAM_FOLDER = "tikora";       // below the XDG base fol
 constexpr const char* MESSAGE_FOLDER = "TMsg";
 constexpr const char* FAVORITES_FOLDER = "Favorites"; // below the home folder
 constexpr const char* SELF_EXE = "/proc/self/exe";
+// What the kernel appends to the path of a running program whose file is gone.
+constexpr const char* DELETED_MARK = " (deleted)";
 constexpr const char* SKIN_FOLDER = "tskin/"; // in the current directory
 // From an installed program's folder to its modules' folder, as the build installs them.
 constexpr const char* INSTALLED_MODULES = TIKORA_INSTALLED_MODULES;
@@ -137,6 +141,15 @@ std::string OwnExecutable()
             return std::string(buffer.data(), static_cast<std::size_t>(length));
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string InstalledProgram(const std::string& runningPath)
+{
+    std::string path = runningPath;
+    const std::size_t mark = path.size() - std::min(path.size(), std::strlen(DELETED_MARK));
+    if (path.compare(mark, std::string::npos, DELETED_MARK) == 0)
+        path.erase(mark);
+    return access(path.c_str(), X_OK) == 0 ? path : SELF_EXE;
 }
 
 std::vector<std::string> ModuleFolders()

@@ -44,6 +44,12 @@ std::string UserDataFile(const std::string& name);
 // The absolute path of the running program, from /proc/self/exe.
 std::string OwnExecutable();
 
+// The program file to start anew, given the running program's path as OwnExecutable()
+// reads it: that path, or, when an upgrade replaced or removed the file while the
+// program ran (the kernel then marks the path " (deleted)"), the file installed at that
+// path now; /proc/self/exe, which still runs this program, when there is none.
+std::string InstalledProgram(const std::string& runningPath);
+
 // Where the program looks for its loadable modules, in this order: TIKORA_MODULE_DIR
 // alone when it is set; else the program's own folder (a build tree) and the modules'
 // folder of an installation, <prefix>/lib.../tikora beside the program's <prefix>/bin.

@@ -2,12 +2,24 @@
 
 #include "platform/Timedated.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace
 {
 constexpr int TM_FIRST_YEAR = 1900; // struct tm counts years from 1900 and months from 0
 constexpr std::int64_t USEC_PER_SECOND = 1000 * 1000;
+
+// Without the time service: the kernel's clock, for a process that has the right.
+ClockSetting SetDirectly(std::int64_t seconds)
+{
+    const timespec target{static_cast<std::time_t>(seconds), 0};
+    if (clock_settime(CLOCK_REALTIME, &target) == 0)
+        return {true, {}};
+    return {false, std::strerror(errno)};
+}
 } // namespace
 
 LocalTime SystemClock::Now() const
@@ -19,22 +31,25 @@ LocalTime SystemClock::Now() const
             local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-bool SystemClock::SetLocalTime(const LocalTime& time)
+void SystemClock::SetLocalTime(const LocalTime& time, ClockSettingDone done)
 {
     const std::optional<std::int64_t> seconds = SecondsSinceEpoch(time);
     if (!seconds)
-        return false;
-    switch (Timedated::SetTime(*seconds * USEC_PER_SECOND))
-    {
-    case Timedated::Result::Set:
-        return true;
-    case Timedated::Result::Refused:
-        return false;
-    case Timedated::Result::Unavailable:
-        break;
-    }
-    const timespec target{static_cast<std::time_t>(*seconds), 0};
-    return clock_settime(CLOCK_REALTIME, &target) == 0;
+        return done({false, INVALID_TIME_REASON});
+    const std::int64_t target = *seconds;
+    Timedated::SetTime(target * USEC_PER_SECOND,
+                       [target, done = std::move(done)](Timedated::Result result, const std::string& reason) {
+                           switch (result)
+                           {
+                           case Timedated::Result::Set:
+                               return done({true, {}});
+                           case Timedated::Result::Refused:
+                               return done({false, reason});
+                           case Timedated::Result::Unavailable:
+                               break;
+                           }
+                           done(SetDirectly(target));
+                       });
 }
 
 std::optional<std::int64_t> SecondsSinceEpoch(const LocalTime& time)

@@ -13,9 +13,9 @@ public:
 
     // Sets the machine's clock through systemd's time service, which lets the desktop
     // ask the user for authorisation; where there is no such service, through
-    // clock_settime, which needs the right to set the clock. False when the time is not
-    // valid or either refuses it.
-    bool SetLocalTime(const LocalTime& time) override;
+    // clock_settime, which needs the right to set the clock. Refused when the time is
+    // not valid or either refuses it.
+    void SetLocalTime(const LocalTime& time, ClockSettingDone done) override;
 };
 
 // The seconds since the epoch of a local time in the local time zone; nullopt for a

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
@@ -32,6 +33,8 @@ constexpr const char* TEMPLATE = "CSetupDlg";
 constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
 constexpr const char* CHANGE_SKIN_QUESTION = "要更换当前的外观吗?";
 constexpr const char* BOOKMARK_ADDED = "Pobo游戏已加入书签:)!";
+constexpr const char* CLOCK_NOT_SET = "时间设置失败";
+constexpr const char* RESTART_FAILED = "无法重新启动Tikora，请再次启动它。";
 // Their buttons, in Chinese like the rest of the program whatever the desktop's language.
 constexpr const char* YES_LABEL = "是(&Y)";
 constexpr const char* NO_LABEL = "否(&N)";
@@ -54,14 +57,23 @@ wxString Text(const char* utf8)
     return wxString::FromUTF8(utf8);
 }
 
-// A message box over the dialog, with its title; answers the button pressed (wxID_OK,
-// wxID_YES, wxID_NO).
-int ShowMessage(wxWindow* dialog, const char* text, long style)
+// A message box over a window (or none) with a title and, when given, details under the
+// text; answers the button pressed (wxID_OK, wxID_YES, wxID_NO).
+int ShowMessageBox(wxWindow* parent, const wxString& title, const char* text, long style,
+                   const wxString& details = wxString())
 {
-    wxMessageDialog box(dialog, Text(text), dialog->GetLabel(), style);
+    wxMessageDialog box(parent, Text(text), title, style);
     box.SetYesNoLabels(Text(YES_LABEL), Text(NO_LABEL));
     box.SetOKLabel(Text(OK_LABEL));
+    if (!details.empty())
+        box.SetExtendedMessage(details);
     return box.ShowModal();
+}
+
+// A message box over the dialog, with its title.
+int ShowMessage(wxWindow* dialog, const char* text, long style)
+{
+    return ShowMessageBox(dialog, dialog->GetLabel(), text, style);
 }
 
 // The names of the folders in the skin folder that can be skin names (GBK), unsorted; none
@@ -218,7 +230,9 @@ void CSetupDlg::OnChangeSkin(wxCommandEvent&)
     m_host.SetSkinName(skin);
     SettingsFile().SetSkin(skin);
     m_host.ClosePages(false);
-    CurrentShell().StartProgram(Folders::OwnExecutable());
+    // The pages are gone: a program that cannot start anew says so rather than vanish.
+    if (!CurrentShell().StartProgram(Folders::InstalledProgram(Folders::OwnExecutable())))
+        ShowMessage(this, RESTART_FAILED, wxOK | wxICON_ERROR);
     EndDialog(wxID_CANCEL);
 }
 
@@ -275,11 +289,20 @@ void CSetupDlg::SetClockIfChanged() const
 {
     if (ClockBoxes() == m_clockShown)
         return;
-    // A time the clock refuses (month 13, no right to set it) changes nothing and is not
-    // reported: the settings are written all the same.
-    CurrentClock().SetLocalTime(MakeLocalTime(As16Bits(m_nClockYear), As16Bits(m_nClockMonth),
-                                              As16Bits(m_nClockDay), As16Bits(m_nClockHour),
-                                              As16Bits(m_nClockMinute), As16Bits(m_nClockSecond)));
+    // The system may ask the user for a password before it answers, so the dialog does
+    // not wait: it closes and the pages go on. A time the clock refuses (month 13, no
+    // right to set it) changes nothing; the settings are written all the same, and the
+    // refusal is told in one message box when it comes, after the dialog has gone.
+    const LocalTime time = MakeLocalTime(As16Bits(m_nClockYear), As16Bits(m_nClockMonth), As16Bits(m_nClockDay),
+                                         As16Bits(m_nClockHour), As16Bits(m_nClockMinute), As16Bits(m_nClockSecond));
+    CurrentClock().SetLocalTime(time, [title = GetLabel()](const ClockSetting& outcome) {
+        if (outcome.set)
+            return;
+        const wxString reason = wxString::FromUTF8(outcome.reason);
+        wxTheApp->CallAfter([title, reason] {
+            ShowMessageBox(nullptr, title, CLOCK_NOT_SET, wxOK | wxICON_ERROR, reason);
+        });
+    });
 }
 
 void CSetupDlg::WriteSettings() const

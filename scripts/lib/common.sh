@@ -90,14 +90,18 @@ use_private_user_folders() {
   export XDG_CACHE_HOME="$folders/cache" XDG_DATA_HOME="$folders/data" XDG_CONFIG_HOME="$folders/config"
 }
 
-# The window tests run without wx's WebKit extension, as the installed program does
-# (Debian's wx 3.2.2 looks for it in a folder that does not exist, then in the folder
-# above the program). No test reads a page through it, and with it wx writes into a web
-# view that was destroyed while the engine's helper process was still connecting to it,
-# which corrupts the heap of a test that closes a page soon after showing it. Earlier
-# runs linked it beside the test binaries (build/tests/<subsystem>/): the link goes.
-drop_webview_extension() {
-  rm -f "$TIKORA_BUILD/tests/webkit2_extu-3.2.so"
+# The window tests run with wx's WebKit extension, as on distributions that install it
+# where wx looks: the program must not depend on where it is found. Debian's wx 3.2.2
+# looks in a folder that does not exist, then in the folder above the program; the
+# window test binaries lie in build/tests/<subsystem>/. Without the extension
+# wxWebView::GetPageText() answers nothing.
+link_webview_extension() {
+  local extension
+  for extension in /usr/lib/*/wx/3.2/web-extensions/webkit2_extu-3.2.so; do
+    if [ -e "$extension" ]; then
+      ln -sf "$extension" "$TIKORA_BUILD/tests/"
+    fi
+  done
 }
 
 # Starts an Xvfb of our own for the window tests, waits until it answers and exports

@@ -7,17 +7,21 @@
 #include "settings/SettingsKeys.h"
 #include "tests/app/TestDisplay.h"
 #include "tests/support/RunningProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TempInstallation.h"
 #include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <wx/uiaction.h>
+
+#include <glob.h>
 
 namespace
 {
@@ -42,11 +46,11 @@ bool ShowsAWindow(const RunningProgram& program)
 // Starts the program in its data folder and waits until it shows a window or ends. The
 // X server now and then refuses a client right after others have left; such a start is
 // tried again.
-std::unique_ptr<RunningProgram> Start(const TempInstallation& install)
+std::unique_ptr<RunningProgram> Start(const TempInstallation& install, const std::string& file = TIKORA_PROGRAM)
 {
     for (int attempt = 0;; ++attempt)
     {
-        auto program = std::make_unique<RunningProgram>(TIKORA_PROGRAM, install.DataFolder());
+        auto program = std::make_unique<RunningProgram>(file, install.DataFolder());
         WaitFor([&] { return ShowsAWindow(*program) || program->WaitForExit(0); }, START_TIMEOUT_MS);
         const bool refused = program->WaitForExit(0) && program->Errors().find("Unable to initialize GTK") !=
                                                              std::string::npos;
@@ -123,6 +127,47 @@ TEST_F(ProgramTest, ASkinThatCannotBeUsedIsReportedOnceAndReset)
         EXPECT_EQ(Gbk::ToUtf8(SettingsFile().Skin()), "飘雪之冬");
         EXPECT_NE(install.ReadSettings().find(Gbk::Literal("SKIN=飘雪之冬")), std::string::npos)
             << "written to the file";
+    }
+}
+
+// With wx's web extension where wx finds it (Debian's wx 3.2.2 looks in the folder above
+// the program), the user opens the info page and presses OK at once, while the page's web
+// engine is still starting: the program ends with 0, every time.
+TEST_F(ProgramTest, EndsWithZeroWhenTheInfoPageClosesAsItsEngineStarts)
+{
+    const TempFolder installation;
+    const std::string program = installation.PathOf("bin/tikora");
+    std::filesystem::create_directories(installation.PathOf("bin"));
+    std::filesystem::copy_file(TIKORA_PROGRAM, program);
+    glob_t found{};
+    ASSERT_EQ(glob("/usr/lib/*/wx/3.2/web-extensions/webkit2_extu-3.2.so", 0, nullptr, &found), 0)
+        << "wx's web extension is installed with its web view";
+    std::filesystem::create_symlink(found.gl_pathv[0], installation.PathOf("webkit2_extu-3.2.so"));
+    globfree(&found);
+    const wxPoint infoTab(451, 305);
+    const wxPoint ok(378, 374);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<RunningProgram> running = Start(m_install, program);
+        ASSERT_TRUE(ShowsAWindow(*running)) << running->Errors();
+        const unsigned long page = ShownWindowsOf(running->Pid()).front().id;
+        TestDisplay display;
+        ASSERT_TRUE(WaitForOpened(display, page));
+
+        wxUIActionSimulator mouse;
+        const wxPoint origin = display.ScreenRect(page).GetPosition();
+        mouse.MouseMove(origin + infoTab);
+        mouse.MouseClick();
+        // The info page takes the clock page's place: its window is another one.
+        ASSERT_TRUE(WaitFor([&] {
+            const auto shown = ShownWindowsOf(running->Pid());
+            return shown.size() == 1 && shown.front().id != page;
+        }));
+        mouse.MouseMove(origin + ok);
+        mouse.MouseClick();
+        EXPECT_EQ(running->WaitForExit(START_TIMEOUT_MS), 0) << running->Errors();
     }
 }
 

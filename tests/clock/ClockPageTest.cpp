@@ -1,3 +1,5 @@
+#include "calendar/CLunarDay.h"
+#include "calendar/LunarText.h"
 #include "clock/CDateAndTime2.h"
 #include "controls/DEzezaVid.h"
 #include "platform/Gbk.h"
@@ -5,6 +7,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/PageTest.h"
+#include "tests/support/TextScale.h"
 
 #include <set>
 #include <string>
@@ -31,7 +34,10 @@ protected:
     {
         m_clock.SetNow(now);
         if (m_page)
+        {
             m_page->Destroy();
+            FlushEvents(); // gone from the screen before the next one is looked at
+        }
         m_page = new CDateAndTime2(m_host);
         ASSERT_TRUE(m_page->CreatePage());
         m_page->Show();
@@ -46,6 +52,29 @@ protected:
     bool ShowsSameAs(const PageRect& rect, const wxImage& expected) const
     {
         return DifferentPixels(Shown(rect), wxRect(expected.GetSize()), expected, wxPoint(0, 0)) == 0;
+    }
+
+    static std::string LunarTextOf(const GregorianDate& date)
+    {
+        return FormatLunarText(CLunarDay(date.year, date.month, date.day));
+    }
+
+    GregorianDate Selected() const
+    {
+        const wxDateTime selected = m_page->GetCalendar()->GetSelectedDate();
+        return {selected.GetYear(), selected.GetMonth() + 1, selected.GetDay()};
+    }
+
+    // Whether the calendar shows a day of its month in today's cell image: its top-left
+    // corner, which no text reaches, is that of "cflower2.bmp" and not that of the others.
+    bool ShowsTodayMark(int day) const
+    {
+        const wxRect corner(m_page->GetCalendar()->GetDayRect(day).GetPosition(), wxSize(4, 4));
+        const wxImage shown = GrabClientArea(m_page->GetCalendar());
+        const wxImage today = SkinImage("cflower2.bmp");
+        EXPECT_NE(DifferentPixels(today, wxRect(0, 0, 4, 4), SkinImage("cflower.bmp"), wxPoint(0, 0)), 0)
+            << "the skin tells today from other days in the corner";
+        return DifferentPixels(shown, corner, today, wxPoint(0, 0)) == 0;
     }
 
     // The first line of the lunar text, as UTF-8.
@@ -70,7 +99,6 @@ wxPoint Centre(const PageRect& rect)
 TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
 {
     Open(MakeLocalTime(2002, 6, 10, 9, 0, 0));
-    const std::string lunarText = m_page->GetLunarText();
     const wxImage digits = SkinImage("num.bmp");
     struct Case
     {
@@ -100,10 +128,53 @@ TEST_F(ClockPageTest, ClockShowsTheTimeInTheSkinsDigitCells)
         };
         EXPECT_TRUE(WaitFor(cellsShown, 3000));
     }
-    // Ticking past midnight leaves the lunar text and the labels alone.
-    EXPECT_EQ(m_page->GetLunarText(), lunarText);
-    EXPECT_EQ(m_page->GetShowYear(), 2002);
-    EXPECT_EQ(m_page->GetShowMonth(), 6);
+}
+
+// A clock is left running for weeks: the first tick on another day (midnight, or a clock
+// set to another day) moves today's mark, and the text, the selection, the labels and the
+// calendar's month that showed today move on with it.
+TEST_F(ClockPageTest, FollowsTheDatePastMidnight)
+{
+    struct Case
+    {
+        const char* name;
+        LocalTime before;
+        LocalTime after;
+    };
+    const Case cases[] = {
+        {"midnight", MakeLocalTime(2026, 12, 13, 23, 59, 59), MakeLocalTime(2026, 12, 14, 0, 0, 0)},
+        {"month end", MakeLocalTime(2002, 6, 30, 23, 59, 59), MakeLocalTime(2002, 7, 1, 0, 0, 0)},
+        {"year end", MakeLocalTime(2002, 12, 31, 23, 59, 59), MakeLocalTime(2003, 1, 1, 0, 0, 0)},
+        {"clock set back", MakeLocalTime(2002, 6, 10, 12, 0, 0), MakeLocalTime(2002, 5, 28, 8, 30, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(c.before);
+        m_clock.SetNow(c.after);
+        const GregorianDate day{c.after.year, c.after.month, c.after.day};
+        EXPECT_TRUE(WaitFor([&] { return m_page->GetLunarText() == LunarTextOf(day); }, 3000));
+        EXPECT_EQ(Selected(), day);
+        EXPECT_EQ(m_page->GetShowYear(), day.year);
+        EXPECT_EQ(m_page->GetShowMonth(), day.month);
+        EXPECT_TRUE(WaitFor([&] { return ShowsTodayMark(day.day); }));
+    }
+    // 14 December 2026 is a 壬戌 day without the 13th's festival.
+    EXPECT_NE(Gbk::ToUtf8(LunarTextOf({2026, 12, 14})).value_or("").find("壬戌日"), std::string::npos);
+}
+
+TEST_F(ClockPageTest, APickedDayStaysPickedPastMidnight)
+{
+    Open(MakeLocalTime(2002, 6, 14, 23, 59, 59));
+    DEzezaVid* calendar = m_page->GetCalendar();
+    const wxRect picked = calendar->GetDayRect(20);
+    ASSERT_TRUE(m_mouse.Click(calendar, picked.GetPosition() + picked.GetSize() / 2));
+    ASSERT_TRUE(WaitFor([&] { return m_page->GetLunarText() == LunarTextOf({2002, 6, 20}); }));
+
+    m_clock.SetNow(MakeLocalTime(2002, 6, 15, 0, 0, 0));
+    EXPECT_TRUE(WaitFor([&] { return ShowsTodayMark(15); }, 3000)) << "today's mark moves all the same";
+    EXPECT_EQ(m_page->GetLunarText(), LunarTextOf({2002, 6, 20}));
+    EXPECT_EQ(Selected(), (GregorianDate{2002, 6, 20}));
 }
 
 // The clock costs little while it runs because a tick repaints its own strip and cells
@@ -253,6 +324,31 @@ TEST_F(ClockPageTest, SelectingADayShowsItsLunarTextAndKeepsTheLabels)
     EXPECT_TRUE(WaitFor([&] { return !ShowsSameAs(CDateAndTime2::LUNAR_TEXT, before); }));
     EXPECT_EQ(m_page->GetShowYear(), 2002);
     EXPECT_EQ(m_page->GetShowMonth(), 6);
+}
+
+// The skin is fixed in pixels, so the text on the page is too: the labels, the lunar
+// text and the calendar's names draw the same pixels whatever the desktop's text scale.
+TEST_F(ClockPageTest, DrawsItsTextInTheSamePixelsAtAnyTextScale)
+{
+    const LocalTime now = MakeLocalTime(2026, 12, 13, 12, 0, 0); // a day with a festival line
+    const PageRect areas[] = {CDateAndTime2::YEAR_LABEL, CDateAndTime2::MONTH_LABEL, CDateAndTime2::LUNAR_TEXT,
+                              CDateAndTime2::CALENDAR};
+    Open(now);
+    std::vector<wxImage> atDefaultScale;
+    for (const PageRect& area : areas)
+        atDefaultScale.push_back(Shown(area));
+
+    for (double factor : {1.25, 1.5})
+    {
+        SCOPED_TRACE(factor);
+        const TextScale scale(factor);
+        Open(now);
+        for (size_t i = 0; i < std::size(areas); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(WaitFor([&] { return ShowsSameAs(areas[i], atDefaultScale[i]); }));
+        }
+    }
 }
 
 TEST_F(ClockPageTest, RepaintsTheLunarTextOnlyWhenItChanges)

@@ -244,6 +244,39 @@ TEST_F(InfoPageBrowserTest, ShowsTheLocalPageFetchedOnTodaysDayOfTheMonth)
     }
 }
 
+// A program left running: the page shown again on a later day picks the local page of
+// that day, but leaves the vendor's page the user asked for alone.
+TEST_F(InfoPageBrowserTest, ShownOnALaterDayShowsThatDaysLocalPage)
+{
+    LocalSite site;
+    ASSERT_TRUE(site.IsListening());
+    ScopedEnv vendor("TIKORA_VENDOR_URL", site.Address().c_str());
+    WriteLocalPage("vvinfo.html", "今日信息：晴");
+    WriteLocalPage("vverror.html", "暂无今日信息");
+    WriteSettings("GETINFO=15\r\n");
+    m_clock.SetNow(MakeLocalTime(2024, 3, 15, 23, 59, 0));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    ExpectShownText("今日信息：晴");
+    const auto showAgainAt = [&](const LocalTime& now) {
+        m_page->Hide();
+        m_clock.SetNow(now);
+        m_page->Show();
+    };
+
+    showAgainAt(MakeLocalTime(2024, 3, 15, 23, 59, 59));
+    EXPECT_EQ(ShownAddress(), LocalPageAddress("vvinfo.html")) << "the same day";
+    showAgainAt(MakeLocalTime(2024, 3, 16, 0, 0, 1));
+    EXPECT_EQ(ShownAddress(), LocalPageAddress("vverror.html"));
+    ExpectShownText("暂无今日信息");
+
+    ASSERT_NO_FATAL_FAILURE(PressRefresh());
+    const std::string vendorPage = "/v11/today.php?vv=guest";
+    EXPECT_TRUE(WaitFor([&] { return site.Served(vendorPage); }, ENGINE_TIMEOUT_MS));
+    ExpectShownText(LocalSite::PAGE_TEXT);
+    showAgainAt(MakeLocalTime(2024, 3, 17, 8, 0, 0));
+    EXPECT_EQ(ShownAddress(), site.Address() + vendorPage);
+}
+
 TEST_F(InfoPageBrowserTest, RefreshAsksTheVendorForTheConfiguredUserAndRecordsNothing)
 {
     LocalSite site;
@@ -301,6 +334,41 @@ TEST_F(InfoPageBrowserTest, WithoutAnySettingsFileShowsTheStalePageAndRefreshesF
         << "requests: " << testing::PrintToString(site.requests);
     ExpectShownText(LocalSite::PAGE_TEXT);
     EXPECT_FALSE(std::filesystem::exists(m_install.SettingsPath()));
+}
+
+// wx's web extension is present (where the test script puts it), and a page that shows
+// an engine's view goes at once, twenty times over: each view is kept until its engine
+// has settled, then goes too, and no engine writes into a view that is gone.
+TEST_F(InfoPageBrowserTest, APageThatGoesAsItsEngineStartsLeavesNothingBehind)
+{
+    WriteLocalPage("vverror.html", "暂无今日信息");
+    // Pages that come and go once they have shown their page, as a user leaves them; the
+    // engine keeps helpers ready for the next view after a few.
+    const auto openAndRead = [&] {
+        ASSERT_NO_FATAL_FAILURE(OpenPage());
+        ExpectShownText("暂无今日信息");
+    };
+    for (int round = 0; round < 5; ++round)
+        ASSERT_NO_FATAL_FAILURE(openAndRead());
+    ASSERT_TRUE(WaitFor([&] { return !View()->GetPageText().empty(); }, ENGINE_TIMEOUT_MS))
+        << "wx's web extension is not where wx looks for it (scripts/test links it beside the test programs)";
+    const size_t windowsBefore = wxTopLevelWindows.size();
+
+    for (int round = 0; round < 20; ++round)
+    {
+        m_page->Destroy();
+        m_page = new CInfoDlg2(m_host);
+        ASSERT_TRUE(m_page->CreatePage());
+        m_page->Show(); // makes the view and starts its engine
+        // The page goes a little later each round: the helper connects at some moment
+        // after the view was made.
+        WaitFor([] { return false; }, round * 20);
+    }
+    m_page->Destroy();
+    m_page = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.size() < windowsBefore; }, ENGINE_TIMEOUT_MS * 2))
+        << "the kept views go once their engines have settled";
+    ASSERT_NO_FATAL_FAILURE(openAndRead()) << "the program goes on unharmed";
 }
 
 // A desktop without a working web engine still runs the program: the info page is made

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 TEST(Clock, WorksOutTheWeekday)
@@ -108,15 +110,24 @@ TEST_F(FakeClockTest, StandsInForTheSystemClock)
     SetCurrentClock(&fake);
     EXPECT_EQ(CurrentClock().Now(), MakeLocalTime(2024, 5, 17, 10, 20, 30));
 
-    // Setting takes the new time and works out its weekday; an impossible time is refused.
-    EXPECT_TRUE(CurrentClock().SetLocalTime({2024, 5, 18, 0, 9, 8, 7}));
+    // Setting takes the new time and works out its weekday; an impossible time is refused,
+    // and the outcome is told at once.
+    std::vector<ClockSetting> outcomes;
+    const auto record = [&](const ClockSetting& outcome) { outcomes.push_back(outcome); };
+    CurrentClock().SetLocalTime({2024, 5, 18, 0, 9, 8, 7}, record);
     EXPECT_EQ(CurrentClock().Now(), MakeLocalTime(2024, 5, 18, 9, 8, 7));
-    EXPECT_FALSE(CurrentClock().SetLocalTime(MakeLocalTime(2024, 13, 1, 0, 0, 0)));
+    CurrentClock().SetLocalTime(MakeLocalTime(2024, 13, 1, 0, 0, 0), record);
     EXPECT_EQ(CurrentClock().Now(), MakeLocalTime(2024, 5, 18, 9, 8, 7));
 
     fake.RefuseSetting();
-    EXPECT_FALSE(CurrentClock().SetLocalTime(MakeLocalTime(2025, 1, 1, 0, 0, 0)));
+    CurrentClock().SetLocalTime(MakeLocalTime(2025, 1, 1, 0, 0, 0), record);
     EXPECT_EQ(CurrentClock().Now(), MakeLocalTime(2024, 5, 18, 9, 8, 7));
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_TRUE(outcomes[0].set);
+    EXPECT_FALSE(outcomes[1].set);
+    EXPECT_EQ(outcomes[1].reason, INVALID_TIME_REASON);
+    EXPECT_FALSE(outcomes[2].set);
+    EXPECT_EQ(outcomes[2].reason, FakeClock::REFUSAL_REASON);
 
     fake.SetNow(MakeLocalTime(2024, 5, 18, 23, 59, 59));
     EXPECT_EQ(CurrentClock().Now().second, 59);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -118,6 +121,44 @@ TEST_F(FoldersTest, OwnExecutableIsThisTestProgram)
     struct stat info;
     ASSERT_EQ(stat(self.c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR);
+}
+
+// An upgrade replaces the program file while the program runs, and the kernel then names
+// the running program's path with " (deleted)": a restart starts the file installed now,
+// or the running program itself when there is none.
+TEST_F(FoldersTest, TheProgramToStartAnewIsTheFileInstalledNow)
+{
+    const std::string installed = m_home.PathOf("bin/tikora");
+    const auto install = [&] {
+        std::filesystem::create_directories(m_home.PathOf("bin"));
+        std::filesystem::copy_file("/bin/sleep", installed + ".new");
+        std::filesystem::rename(installed + ".new", installed); // as a package manager does
+    };
+    install();
+    const pid_t running = fork();
+    if (running == 0)
+    {
+        execl(installed.c_str(), installed.c_str(), "60", nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(running, 0);
+    const std::string exe = "/proc/" + std::to_string(running) + "/exe";
+    const auto runningPath = [&] {
+        std::error_code error;
+        return std::filesystem::read_symlink(exe, error).string();
+    };
+    for (int tries = 0; tries < 200 && runningPath() != installed; ++tries)
+        usleep(10 * 1000); // until the child has become the program
+    EXPECT_EQ(Folders::InstalledProgram(runningPath()), installed);
+
+    install();
+    EXPECT_EQ(runningPath(), installed + " (deleted)");
+    EXPECT_EQ(Folders::InstalledProgram(runningPath()), installed);
+
+    std::filesystem::remove(installed);
+    EXPECT_EQ(Folders::InstalledProgram(runningPath()), "/proc/self/exe");
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
 }
 
 TEST_F(FoldersTest, ModulesAreBesideTheProgramThenInTheInstallationsLibraryFolder)

@@ -3,11 +3,13 @@
 #include "messages/CHistoryDlg.h"
 #include "platform/Folders.h"
 #include "platform/Gbk.h"
+#include "platform/SystemClock.h"
 #include "resources/TikoraResources.h"
 #include "settings/GameShortcut.h"
 #include "settings/SetupHost.h"
 
 #include "FakeClock.h"
+#include "FakeTimedated.h"
 #include "FolderSandbox.h"
 #include "ScopedEnv.h"
 #include "TempFolder.h"
@@ -25,6 +27,7 @@
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
@@ -46,22 +49,28 @@ private:
     std::string m_strSkin;
 };
 
-// A message box that must come up with this text; the test answers it.
+// A message box that must come up with this text (and these details under it); the test
+// answers it.
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
 {
 public:
-    ExpectMessage(const char* utf8, int answer) : m_text(wxString::FromUTF8(utf8)), m_answer(answer) {}
+    ExpectMessage(const char* utf8, int answer, const std::string& details = std::string())
+        : m_text(wxString::FromUTF8(utf8)), m_details(wxString::FromUTF8(details)), m_answer(answer)
+    {
+    }
 
 protected:
     int OnInvoked(wxMessageDialog* box) const override
     {
         EXPECT_EQ(box->GetMessage(), m_text);
+        EXPECT_EQ(box->GetExtendedMessage(), m_details);
         return m_answer;
     }
     wxString GetDefaultDescription() const override { return "message box \"" + m_text + "\""; }
 
 private:
     wxString m_text;
+    wxString m_details;
     int m_answer;
 };
 
@@ -79,6 +88,8 @@ protected:
 constexpr const char* INTEGER_PROMPT = "请输入一个整数。";
 constexpr const char* CHANGE_SKIN_QUESTION = "要更换当前的外观吗?";
 constexpr const char* BOOKMARK_ADDED = "Pobo游戏已加入书签:)!";
+constexpr const char* CLOCK_NOT_SET = "时间设置失败";
+constexpr const char* RESTART_FAILED = "无法重新启动Tikora，请再次启动它。";
 
 // Opened at 10:20:30; the user presses OK at 10:22:00.
 const LocalTime OPENED = MakeLocalTime(2024, 5, 17, 10, 20, 30);
@@ -431,15 +442,19 @@ TEST_F(SetupDlgTest, SetsTheClockOnlyWhenATimeBoxChanged)
         const char* what;
         std::vector<std::pair<int, const char*>> typed; // box, text
         LocalTime clockAfter;
+        bool refused;
     };
     const std::vector<Case> cases = {
-        {"untouched boxes set nothing", {}, PRESSED},
-        {"a changed minute", {{CSetupDlg::ID_CLOCK_MINUTE, "25"}}, MakeLocalTime(2024, 5, 17, 10, 25, 30)},
-        {"typed back as shown", {{CSetupDlg::ID_CLOCK_HOUR, "010"}}, PRESSED},
-        {"month 13 is refused", {{CSetupDlg::ID_CLOCK_MONTH, "13"}}, PRESSED},
-        {"30 February is refused", {{CSetupDlg::ID_CLOCK_MONTH, "2"}, {CSetupDlg::ID_CLOCK_DAY, "30"}}, PRESSED},
-        {"hour 24 is refused", {{CSetupDlg::ID_CLOCK_HOUR, "24"}}, PRESSED},
-        {"year 67560 is 2024 in 16 bits", {{CSetupDlg::ID_CLOCK_YEAR, "67560"}}, OPENED},
+        {"untouched boxes set nothing", {}, PRESSED, false},
+        {"a changed minute", {{CSetupDlg::ID_CLOCK_MINUTE, "25"}}, MakeLocalTime(2024, 5, 17, 10, 25, 30), false},
+        {"typed back as shown", {{CSetupDlg::ID_CLOCK_HOUR, "010"}}, PRESSED, false},
+        {"month 13 is refused", {{CSetupDlg::ID_CLOCK_MONTH, "13"}}, PRESSED, true},
+        {"30 February is refused",
+         {{CSetupDlg::ID_CLOCK_MONTH, "2"}, {CSetupDlg::ID_CLOCK_DAY, "30"}},
+         PRESSED,
+         true},
+        {"hour 24 is refused", {{CSetupDlg::ID_CLOCK_HOUR, "24"}}, PRESSED, true},
+        {"year 67560 is 2024 in 16 bits", {{CSetupDlg::ID_CLOCK_YEAR, "67560"}}, OPENED, false},
     };
     for (const Case& c : cases)
     {
@@ -449,10 +464,83 @@ TEST_F(SetupDlgTest, SetsTheClockOnlyWhenATimeBoxChanged)
         m_clock.SetNow(PRESSED);
         for (const auto& [box, text] : c.typed)
             Type(*dialog, box, text);
-        ClickQuietly(*dialog, CSetupDlg::ID_OK);
+        if (c.refused)
+        {
+            // Told once, after the dialog has closed.
+            wxTEST_DIALOG(
+                {
+                    Click(*dialog, CSetupDlg::ID_OK);
+                    EXPECT_FALSE(dialog->IsShown());
+                    FlushEvents();
+                },
+                ExpectMessage(CLOCK_NOT_SET, wxID_OK, INVALID_TIME_REASON));
+        }
+        else
+        {
+            wxTestingModalHook noDialog;
+            Click(*dialog, CSetupDlg::ID_OK);
+            FlushEvents();
+        }
         EXPECT_EQ(m_clock.Now(), c.clockAfter);
         EXPECT_TRUE(Holds("TXTIME=0")) << "the keys are written all the same";
         std::filesystem::remove(m_sandbox.Root().PathOf("windows/TikoraPlan.ini"));
+    }
+}
+
+// The machine's clock through the time service, played on a bus of the test's own: the
+// dialog closes at once and the window thread runs on (a timer keeps ticking) while the
+// service takes its time or asks for a password; a refusal comes as one message box with
+// the service's reason. The machine's clock is never set.
+TEST_F(SetupDlgTest, SetsTheSystemClockThroughTheTimeServiceWithoutWaiting)
+{
+    constexpr int ANSWER_DELAY_MS = 1500;
+    constexpr int TICK_MS = 50;
+    const LocalTime typed = MakeLocalTime(2024, 5, 17, 10, 25, 30);
+    const std::int64_t typedUsec = *SecondsSinceEpoch(typed) * 1000 * 1000;
+    struct Case
+    {
+        const char* what;
+        std::string refusal; // empty: the service says yes
+    };
+    const Case cases[] = {
+        {"yes, after a while", ""},
+        {"refused", "Automatic time synchronization is enabled"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeTimedated timedated(ANSWER_DELAY_MS, c.refusal);
+        ASSERT_TRUE(timedated.IsReady()) << "without the service the kernel's clock would be set";
+        const auto dialog = Open();
+        Type(*dialog, CSetupDlg::ID_CLOCK_MINUTE, "25");
+        SystemClock system;
+        SetCurrentClock(&system);
+        int ticks = 0;
+        wxTimer ticker;
+        ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+        ticker.Start(TICK_MS);
+        int ticksBeforeAnswer = 0;
+        const auto pressAndWait = [&] {
+            Click(*dialog, CSetupDlg::ID_OK);
+            EXPECT_FALSE(dialog->IsShown()) << "the dialog does not wait for the service";
+            EXPECT_EQ(timedated.answers, 0);
+            ASSERT_TRUE(WaitFor([&] { return timedated.answers == 1; }));
+            ticksBeforeAnswer = ticks;
+            WaitFor([] { return false; }, 300); // the outcome on its way to the window thread
+        };
+        if (c.refusal.empty())
+        {
+            wxTestingModalHook noDialog;
+            pressAndWait();
+        }
+        else
+        {
+            wxTEST_DIALOG(pressAndWait(), ExpectMessage(CLOCK_NOT_SET, wxID_OK, c.refusal));
+        }
+        SetCurrentClock(&m_clock);
+        EXPECT_GT(ticksBeforeAnswer, ANSWER_DELAY_MS / TICK_MS / 2) << "the window thread ran on";
+        EXPECT_EQ(timedated.requests, std::vector<std::int64_t>{typedUsec});
+        EXPECT_TRUE(Holds("PFLAG=0")) << "the settings are written all the same";
     }
 }
 
@@ -517,6 +605,18 @@ TEST_F(SetupDlgTest, ChangingTheSkinAsksFirstAndRestartsWithTheChosenOne)
     ASSERT_EQ(m_shell.started.size(), 1u);
     EXPECT_EQ(m_shell.started[0].program, Folders::OwnExecutable());
     EXPECT_EQ(m_shell.started[0].folder, m_install.Path());
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(SetupDlgTest, ARestartThatFailsIsToldInsteadOfVanishing)
+{
+    MakeSkins({"Blue"});
+    const auto dialog = Open();
+    m_shell.failStarts = true;
+    wxTEST_DIALOG(Click(*dialog, CSetupDlg::ID_CHANGE_SKIN), ExpectMessage(CHANGE_SKIN_QUESTION, wxID_YES),
+                  ExpectMessage(RESTART_FAILED, wxID_OK));
+    EXPECT_EQ(m_host.m_closes, std::vector<bool>{false});
+    EXPECT_EQ(m_shell.started.size(), 1u);
     EXPECT_FALSE(dialog->IsShown());
 }
 

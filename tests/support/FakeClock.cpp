@@ -7,12 +7,14 @@ LocalTime FakeClock::Now() const
     return m_now;
 }
 
-bool FakeClock::SetLocalTime(const LocalTime& time)
+void FakeClock::SetLocalTime(const LocalTime& time, ClockSettingDone done)
 {
-    if (m_bRefuse || !IsValidLocalTime(time))
-        return false;
+    if (!IsValidLocalTime(time))
+        return done({false, INVALID_TIME_REASON});
+    if (m_bRefuse)
+        return done({false, REFUSAL_REASON});
     m_now = MakeLocalTime(time.year, time.month, time.day, time.hour, time.minute, time.second);
-    return true;
+    done({true, {}});
 }
 
 void FakeClock::SetNow(const LocalTime& now)

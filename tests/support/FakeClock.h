@@ -3,15 +3,18 @@
 #include "platform/Clock.h"
 
 // A clock for tests: it shows the time it is given and takes a new one when asked to
-// be set, refusing what the system would refuse (or everything, on request). It never
-// touches the machine's clock.
+// be set, refusing what the system would refuse (or everything, on request), and says
+// so at once. It never touches the machine's clock.
 class FakeClock final : public Clock
 {
 public:
+    // What a refusal says.
+    static constexpr const char* REFUSAL_REASON = "Access denied";
+
     explicit FakeClock(const LocalTime& now);
 
     LocalTime Now() const override;
-    bool SetLocalTime(const LocalTime& time) override;
+    void SetLocalTime(const LocalTime& time, ClockSettingDone done) override;
 
     // Moves the fake time, as time passing would.
     void SetNow(const LocalTime& now);

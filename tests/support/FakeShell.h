@@ -7,7 +7,8 @@
 #include <vector>
 
 // Stands in for the desktop's shell while it lives: records the addresses it is asked to
-// open and the programs it is asked to start, and opens and starts nothing.
+// open and the programs it is asked to start, and opens and starts nothing (and answers
+// that a start failed, on request).
 class FakeShell : public Shell
 {
 public:
@@ -31,9 +32,10 @@ public:
     bool StartProgram(const std::string& program) override
     {
         started.push_back({program, std::filesystem::current_path().string()});
-        return true;
+        return !failStarts;
     }
 
     std::vector<std::string> opened;
     std::vector<StartedProgram> started;
+    bool failStarts = false;
 };
