@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 #include "FakeNotificationService.h"
 #include "FolderSandbox.h"
-#include "PrivateSessionBus.h"
+#include "PrivateBus.h"
 #include "messages/MessageFile.h"
 #include "platform/Gbk.h"
 
@@ -96,7 +96,7 @@ std::string Utf8(const std::string& gbk)
 TEST(AgentProcess, WritesTheDayRingsTheAlarmRemindsOfTomorrowAndRecordsBoth)
 {
     FolderSandbox sandbox;
-    PrivateSessionBus bus;
+    PrivateBus bus(PrivateBus::Role::Session);
     ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
     FakeNotificationService service;
     ASSERT_TRUE(service.IsServing());

@@ -2,7 +2,7 @@
 #include "agent/DesktopNotifications.h"
 
 #include "FakeNotificationService.h"
-#include "PrivateSessionBus.h"
+#include "PrivateBus.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct RecordingPopups
 
 TEST(DesktopNotifications, SendsTheApplicationTextsUrgencyAndSound)
 {
-    PrivateSessionBus bus;
+    PrivateBus bus(PrivateBus::Role::Session);
     ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
     FakeNotificationService service;
     ASSERT_TRUE(service.IsServing());
@@ -52,7 +52,7 @@ TEST(DesktopNotifications, SendsTheApplicationTextsUrgencyAndSound)
 
 TEST(Announcer, UsesTheChosenWayAndTheOtherWhenItFails)
 {
-    PrivateSessionBus bus;
+    PrivateBus bus(PrivateBus::Role::Session);
     ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
     RecordingPopups popups;
     Announcer announcer = popups.MakeAnnouncer();

@@ -1,4 +1,5 @@
 #include "calendar/CLunarDay.h"
+#include "calendar/FestivalList.h"
 #include "calendar/LunarText.h"
 #include "clock/CDateAndTime2.h"
 #include "controls/DEzezaVid.h"
@@ -54,9 +55,10 @@ protected:
         return DifferentPixels(Shown(rect), wxRect(expected.GetSize()), expected, wxPoint(0, 0)) == 0;
     }
 
+    // The text the page shows for a day: with the festivals of the list it reads.
     static std::string LunarTextOf(const GregorianDate& date)
     {
-        return FormatLunarText(CLunarDay(date.year, date.month, date.day));
+        return FormatLunarText(CLunarDay(date.year, date.month, date.day, LoadFestivalList()));
     }
 
     GregorianDate Selected() const

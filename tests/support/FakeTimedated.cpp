@@ -2,17 +2,8 @@
 
 #include <gio/gio.h>
 
-#include <csignal>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace
 {
-constexpr const char* DAEMON = "dbus-daemon";
 constexpr const char* SERVICE = "org.freedesktop.timedate1";
 constexpr const char* OBJECT = "/org/freedesktop/timedate1";
 constexpr const char* ACCESS_DENIED = "org.freedesktop.DBus.Error.AccessDenied";
@@ -26,25 +17,6 @@ constexpr const char* INTERFACE_XML = R"(<node>
   </interface>
 </node>)";
 
-// A bus that lets everyone own and call anything, on a socket in the folder.
-std::string BusConfig(const std::string& socket)
-{
-    return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
-           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-           "<busconfig>\n"
-           "  <listen>unix:path=" + socket + "</listen>\n"
-           "  <auth>EXTERNAL</auth>\n"
-           "  <policy context=\"default\">\n"
-           "    <allow send_destination=\"*\"/>\n"
-           "    <allow receive_sender=\"*\"/>\n"
-           "    <allow own=\"*\"/>\n"
-           "  </policy>\n"
-           "</busconfig>\n";
-}
-
-constexpr int BUS_START_TRIES = 100;
-constexpr auto BUS_START_PAUSE = std::chrono::milliseconds(50);
-
 struct Answer
 {
     FakeTimedated* service;
@@ -56,7 +28,7 @@ struct Answer
 FakeTimedated::FakeTimedated(int answerDelayMs, std::string refusal)
     : m_nDelayMs(answerDelayMs), m_strRefusal(std::move(refusal))
 {
-    m_bReady = StartBus() && OwnService();
+    m_bReady = Connect() && OwnService();
 }
 
 FakeTimedated::~FakeTimedated()
@@ -68,44 +40,17 @@ FakeTimedated::~FakeTimedated()
         g_dbus_connection_close_sync(m_connection, nullptr, nullptr);
         g_object_unref(m_connection);
     }
-    if (m_daemon > 0)
-    {
-        kill(m_daemon, SIGTERM);
-        waitpid(m_daemon, nullptr, 0);
-    }
 }
 
-bool FakeTimedated::StartBus()
+bool FakeTimedated::Connect()
 {
-    const std::string socket = m_folder.PathOf("system_bus_socket");
-    const std::string config = m_folder.Write("bus.conf", BusConfig(socket));
-    m_strAddress = "unix:path=" + socket;
-    const std::string configArgument = "--config-file=" + config;
-    m_daemon = fork();
-    if (m_daemon == 0)
-    {
-        // Its complaints (it may not raise its descriptor limit) are no test's business.
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDERR_FILENO);
-        execlp(DAEMON, DAEMON, configArgument.c_str(), "--nofork", "--nopidfile", nullptr);
-        _exit(127);
-    }
-    if (m_daemon < 0)
+    if (m_bus.Address().empty())
         return false;
     const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-    for (int tries = 0; tries < BUS_START_TRIES && m_connection == nullptr; ++tries)
-    {
-        if (access(socket.c_str(), F_OK) == 0)
-            m_connection = g_dbus_connection_new_for_address_sync(m_strAddress.c_str(), flags, nullptr, nullptr,
-                                                                  nullptr);
-        if (m_connection == nullptr)
-            std::this_thread::sleep_for(BUS_START_PAUSE);
-    }
-    if (m_connection == nullptr)
-        return false;
-    m_systemBus = std::make_unique<ScopedEnv>("DBUS_SYSTEM_BUS_ADDRESS", m_strAddress.c_str());
-    return true;
+    m_connection =
+        g_dbus_connection_new_for_address_sync(m_bus.Address().c_str(), flags, nullptr, nullptr, nullptr);
+    return m_connection != nullptr;
 }
 
 bool FakeTimedated::OwnService()

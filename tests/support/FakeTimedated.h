@@ -1,14 +1,10 @@
 #pragma once
 
-#include "ScopedEnv.h"
-#include "TempFolder.h"
+#include "PrivateBus.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 typedef struct _GDBusConnection GDBusConnection;
 
@@ -37,13 +33,10 @@ public:
     int answers = 0;
 
 private:
-    bool StartBus();
+    bool Connect();
     bool OwnService();
 
-    TempFolder m_folder;
-    std::string m_strAddress;
-    pid_t m_daemon = -1;
-    std::unique_ptr<ScopedEnv> m_systemBus;
+    PrivateBus m_bus{PrivateBus::Role::System};
     GDBusConnection* m_connection = nullptr;
     unsigned m_nObject = 0;
     int m_nDelayMs;
