@@ -5,6 +5,7 @@
 #include "calendar/LunarText.h"
 #include "controls/AppState.h"
 #include "controls/DEzezaVid.h"
+#include "controls/OpeningAnimation.h"
 #include "controls/SkinFonts.h"
 #include "controls/WxGbk.h"
 #include "platform/Clock.h"
@@ -28,12 +29,10 @@ const wxRect TIME_PICKER_RECT(68, 241, 136, 24);
 // The lunar text and the labels: the skin's 黑体, 16 pixels.
 constexpr int TEXT_FONT_PIXELS = 16;
 
-// The opening animation grows the window in ten steps of a twentieth of its size on
-// each side of its centre, one step every 10 ms.
+// The opening grows the window from a tenth of its size to the whole in ten steps, one
+// every 10 ms.
 constexpr int OPENING_STEPS = 10;
-constexpr int OPENING_DIVISOR = 20;
 constexpr int OPENING_STEP_MS = 10;
-constexpr int TIMER_OPENING = CDateAndTime2::TIMER_CLOCK + 1;
 
 GregorianDate DateOf(const LocalTime& time)
 {
@@ -90,7 +89,10 @@ std::vector<wxString> WrapLines(const wxDC& dc, const wxString& text, int width)
 
 CDateAndTime2::CDateAndTime2(PageHost& host)
     : CSkinPage(host), m_nShowYear(CurrentClock().Now().year),
-      m_nShowMonth(static_cast<int16_t>(CurrentClock().Now().month))
+      m_nShowMonth(static_cast<int16_t>(CurrentClock().Now().month)),
+      // The steps show the picture alone; the end paints the page whole.
+      m_opening(*this, {OPENING_STEPS, OPENING_STEP_MS}, [this] { GetSurface()->Refresh(false); },
+                [this] { GetSurface()->Refresh(); })
 {
 }
 
@@ -109,7 +111,6 @@ bool CDateAndTime2::OnInitDialog()
     Bind(wxEVT_TIMER, &CDateAndTime2::OnTimer, this, TIMER_CLOCK);
     Bind(wxEVT_BUTTON, &CDateAndTime2::OnToggle, this, ID_CMD_TOGGLE);
     Bind(EVT_DEZEZAVID_SELECT, &CDateAndTime2::OnCalendarSelect, this, IDC_CALENDAR);
-    Bind(wxEVT_TIMER, &CDateAndTime2::OnOpeningStep, this, TIMER_OPENING);
 
     m_timerClock.SetOwner(this, TIMER_CLOCK);
     m_timerClock.Start(CLOCK_PERIOD_MS);
@@ -155,7 +156,7 @@ bool CDateAndTime2::Show(bool show)
     // later (GTK resizes a window in the next frame), after a paint of the whole page
     // that nobody sees.
     if (show && AppState::Get().TakeClockOpening())
-        StartOpening();
+        m_opening.Start();
     return CSkinPage::Show(show);
 }
 
@@ -269,44 +270,6 @@ void CDateAndTime2::OnCalendarSelect(wxCommandEvent&)
     const wxDateTime date = m_calendar->GetSelectedDate();
     if (date.IsValid())
         ComposeLunarText(date.GetYear(), date.GetMonth() + 1, date.GetDay());
-}
-
-void CDateAndTime2::StartOpening()
-{
-    m_rectOpening = GetScreenRect();
-    m_nOpeningStep = 1;
-    ShowOpeningStep();
-    m_timerOpening.SetOwner(this, TIMER_OPENING);
-    m_timerOpening.Start(OPENING_STEP_MS);
-}
-
-void CDateAndTime2::OnOpeningStep(wxTimerEvent&)
-{
-    if (m_nOpeningStep < OPENING_STEPS)
-    {
-        ++m_nOpeningStep;
-        ShowOpeningStep();
-        return;
-    }
-    m_timerOpening.Stop();
-    m_nOpeningStep = 0;
-    GetSurface()->Refresh();
-}
-
-void CDateAndTime2::ShowOpeningStep()
-{
-    // Integer arithmetic on the edges, truncating toward zero, so that the last step
-    // gives back the starting rectangle (one pixel less for an odd width or height).
-    const int left = m_rectOpening.GetLeft();
-    const int top = m_rectOpening.GetTop();
-    const int right = left + m_rectOpening.GetWidth();
-    const int bottom = top + m_rectOpening.GetHeight();
-    const int cx = (left + right) / 2;
-    const int cy = (top + bottom) / 2;
-    const int dx = m_rectOpening.GetWidth() * m_nOpeningStep / OPENING_DIVISOR;
-    const int dy = m_rectOpening.GetHeight() * m_nOpeningStep / OPENING_DIVISOR;
-    SetSize(cx - dx, cy - dy, 2 * dx, 2 * dy);
-    GetSurface()->Refresh(false);
 }
 
 void CDateAndTime2::DrawClock(wxDC& dc) const

@@ -2,6 +2,7 @@
 
 #include "controls/CSkinBitmap.h"
 #include "controls/CSkinPage.h"
+#include "controls/OpeningAnimation.h"
 #include "controls/PageRect.h"
 #include "platform/GregorianDate.h"
 
@@ -71,8 +72,8 @@ public:
     int32_t GetShowYear() const { return m_nShowYear; }
     int16_t GetShowMonth() const { return m_nShowMonth; }
     DEzezaVid* GetCalendar() const { return m_calendar; }
-    // Whether the opening animation (once per process, from the page's first paint) runs.
-    bool IsOpening() const { return m_nOpeningStep > 0; }
+    // Whether the opening (once per run, as the page is first shown) plays.
+    bool IsOpening() const { return m_opening.IsPlaying(); }
 
     bool Show(bool show = true) override;
 
@@ -88,13 +89,10 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnToggle(wxCommandEvent& event);
     void OnCalendarSelect(wxCommandEvent& event);
-    void OnOpeningStep(wxTimerEvent& event);
 
     void FollowToday(const GregorianDate& today);
     void ShowMonthOf(const GregorianDate& date);
 
-    void StartOpening();
-    void ShowOpeningStep();
     void InvalidateClock();
     void StepYear(int delta);
     void StepMonth(int delta);
@@ -118,9 +116,5 @@ private:
     wxTimer m_timerClock;
     wxFont m_font;
 
-    // The opening animation: step 1 to 10 while it runs, 0 otherwise, about the centre of
-    // the rectangle the window had when it started.
-    wxTimer m_timerOpening;
-    int m_nOpeningStep = 0;
-    wxRect m_rectOpening;
+    OpeningAnimation m_opening;
 };

@@ -6,7 +6,6 @@
 #include "messages/MessageFile.h"
 #include "messages/TempPage.h"
 
-#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -16,28 +15,14 @@ namespace
 constexpr const char* MSG_TEMPLATE = "150";
 constexpr const char* MSG_PANEL = "MsgPanel"; // the panel that holds the controls
 
-// The opening animation: the window grows from its centre in ten steps, 10 ms apart.
+// The opening: the window grows from a tenth of its size to the whole in ten steps,
+// 10 ms apart.
 constexpr int ZOOM_STEPS = 10;
 constexpr int ZOOM_STEP_MS = 10;
-
-// The window at one step of the opening animation: centred where the full window is
-// centred, step/20 of its width and height on each side of the centre. Integer division
-// truncates, so the last step is one pixel short of an odd size.
-wxRect ZoomStepRect(const wxRect& full, int step)
-{
-    const int left = full.GetLeft();
-    const int top = full.GetTop();
-    const int right = left + full.GetWidth();
-    const int bottom = top + full.GetHeight();
-    const int centreX = (left + right) / 2;
-    const int centreY = (top + bottom) / 2;
-    const int halfWidth = step * full.GetWidth() / (2 * ZOOM_STEPS);
-    const int halfHeight = step * full.GetHeight() / (2 * ZOOM_STEPS);
-    return wxRect(centreX - halfWidth, centreY - halfHeight, 2 * halfWidth, 2 * halfHeight);
-}
 } // namespace
 
-CMsgDlg::CMsgDlg(wxWindow* owner) : m_zoomTimer(this)
+CMsgDlg::CMsgDlg(wxWindow* owner)
+    : m_opening(*this, {ZOOM_STEPS, ZOOM_STEP_MS}, [this] { ShowZoomStep(); }, [this] { EndZoom(); })
 {
     wxCHECK_RET(wxXmlResource::Get()->LoadDialog(this, owner, MSG_TEMPLATE),
                 "the popup's template is not loaded");
@@ -55,10 +40,8 @@ CMsgDlg::CMsgDlg(wxWindow* owner) : m_zoomTimer(this)
     Bind(wxEVT_CLOSE_WINDOW, &CMsgDlg::OnCloseBox, this);
     Bind(wxEVT_BUTTON, &CMsgDlg::OnNextMessage, this, ID_NEXT);
     Bind(wxEVT_BUTTON, &CMsgDlg::OnPrevMessage, this, ID_PREV);
-    Bind(wxEVT_PAINT, &CMsgDlg::OnPaint, this);
     Bind(wxEVT_SIZE, &CMsgDlg::OnSize, this);
     Bind(wxEVT_INIT_DIALOG, &CMsgDlg::OnInitDialog, this);
-    Bind(wxEVT_TIMER, &CMsgDlg::OnZoomTimer, this, m_zoomTimer.GetId());
 }
 
 void CMsgDlg::ShowFile(const std::string& path)
@@ -90,18 +73,20 @@ void CMsgDlg::OnPrevMessage(wxCommandEvent&)
     }
 }
 
-void CMsgDlg::OnPaint(wxPaintEvent&)
+bool CMsgDlg::Show(bool show)
 {
-    wxPaintDC dc(this);
-    if (AppState::Get().TakePopupOpening())
-        StartOpeningAnimation();
+    // The first popup of the run zooms open. It starts as the popup is shown, so that the
+    // window appears at the first step's size.
+    if (show && AppState::Get().TakePopupOpening())
+        m_opening.Start();
+    return wxDialog::Show(show);
 }
 
 void CMsgDlg::OnSize(wxSizeEvent& event)
 {
     // While the window zooms open, the panel keeps its full size, clipped by the window:
     // controls squeezed below their own size would be drawn broken.
-    if (!m_zoomTimer.IsRunning())
+    if (!m_opening.IsPlaying())
         event.Skip();
 }
 
@@ -171,23 +156,16 @@ void CMsgDlg::SetBoxText(int id, const std::string& gbk)
     wxStaticCast(FindWindow(id), wxTextCtrl)->ChangeValue(WxGbk::Shown(gbk));
 }
 
-void CMsgDlg::StartOpeningAnimation()
+void CMsgDlg::ShowZoomStep()
 {
-    m_rcZoom = GetRect();
-    m_nZoomStep = 0;
-    m_zoomTimer.Start(ZOOM_STEP_MS);
-}
-
-void CMsgDlg::OnZoomTimer(wxTimerEvent&)
-{
-    ++m_nZoomStep;
-    SetSize(ZoomStepRect(m_rcZoom, m_nZoomStep));
     // GTK holds a window of fixed size at the client size it was last given: give it the
     // step's.
     SetClientSize(GetClientSize());
     Update();
-    if (m_nZoomStep < ZOOM_STEPS)
-        return;
-    m_zoomTimer.Stop();
+}
+
+void CMsgDlg::EndZoom()
+{
+    Layout();
     Refresh(true);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/OpeningAnimation.h"
 #include "messages/MessageRecord.h"
 
 #include <cstddef>
 #include <string>
 
 #include <wx/dialog.h>
-#include <wx/timer.h>
 
 class CWebBrowser;
 class wxTextCtrl;
@@ -15,7 +15,7 @@ class wxTextCtrl;
 // in three boxes and the content either as plain text in a text box or as a page in the
 // web view that lies beneath it. "上一条" and "下一条" step through the file without
 // wrapping around and stop at an absent message; the Escape key steps forward as
-// "下一条" does and never closes the popup. The first popup of the process opens with
+// "下一条" does and never closes the popup. The first popup of the run opens with
 // a zoom from its centre.
 class CMsgDlg : public wxDialog
 {
@@ -37,14 +37,14 @@ public:
     // first message.
     void ShowFile(const std::string& path);
 
+    bool Show(bool show = true) override;
+
 private:
     void OnCloseBox(wxCloseEvent& event);
     void OnNextMessage(wxCommandEvent& event);
     void OnPrevMessage(wxCommandEvent& event);
-    void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
-    void OnZoomTimer(wxTimerEvent& event);
 
     bool TransferDataToWindow() override;
     void ShowCurrentRecord();
@@ -53,7 +53,8 @@ private:
     // its page.
     void ShowTextBox(bool show);
     void SetBoxText(int id, const std::string& gbk);
-    void StartOpeningAnimation();
+    void ShowZoomStep();
+    void EndZoom();
 
     bool m_bShowFile = false;
     std::string m_strPath;
@@ -67,9 +68,5 @@ private:
     std::string m_strFrom;
     std::string m_strDate;
 
-    // The opening animation grows the window from its centre to this rectangle, one step
-    // per timer tick: under GTK a window only changes on screen between events.
-    wxTimer m_zoomTimer;
-    wxRect m_rcZoom;
-    int m_nZoomStep = 0;
+    OpeningAnimation m_opening;
 };

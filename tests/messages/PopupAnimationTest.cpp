@@ -58,8 +58,8 @@ TEST_F(PopupAnimationTest, OnlyTheFirstPopupOfTheProcessGrowsFromItsCentre)
     CMsgDlg first(nullptr);
     first.ShowFile(path);
     WindowSpy firstSpy(first);
+    const wxRect full = first.GetRect(); // the opening starts from its first step as it shows
     first.Show();
-    const wxRect full = first.GetRect();
     // Ten steps from a tenth of the size, 10 ms apart, centred where the window is. The
     // toolkit reports sizes as the X server confirms them, so a size may come late, after
     // the next step's move: the first step and the last are checked whole.
@@ -83,8 +83,8 @@ TEST_F(PopupAnimationTest, OnlyTheFirstPopupOfTheProcessGrowsFromItsCentre)
     CMsgDlg second(nullptr);
     second.ShowFile(path);
     WindowSpy secondSpy(second);
-    second.Show();
     const wxRect secondFull = second.GetRect();
+    second.Show();
     ASSERT_TRUE(WaitFor([&] { return secondSpy.painted; }));
     // An animation would have shrunk the window within a few steps' time.
     EXPECT_FALSE(WaitFor(
