@@ -1,5 +1,6 @@
 #include "controls/CSkinPage.h"
 
+#include "controls/CSkinButton.h"
 #include "controls/PageHost.h"
 #include "controls/SkinFonts.h"
 #include "platform/Folders.h"
@@ -9,6 +10,7 @@
 
 #include <gtk/gtk.h>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <wx/dcclient.h>
 
@@ -29,7 +31,7 @@ constexpr CommonButton COMMON_BUTTONS[] = {
     {"buhelp.bmp", {493, 364, 541, 384}, CSkinPage::ID_HELP},
     {"buclose.bmp", {519, 7, 540, 28}, CSkinPage::ID_CMD_CLOSE},
 };
-static_assert(std::size(COMMON_BUTTONS) == 5, "one CSkinButton member per common button");
+static_assert(std::size(COMMON_BUTTONS) == 5, "one pointer of m_commonButtons per common button");
 
 // The program's dialog look: the template's font, black text on light grey.
 constexpr int DIALOG_FONT_PIXELS = 13; // 宋体 10 points
@@ -100,19 +102,25 @@ bool CSkinPage::CreateCommonButtons()
     for (size_t i = 0; i < m_commonButtons.size(); ++i)
     {
         const CommonButton& button = COMMON_BUTTONS[i];
-        if (!CreateSkinButton(m_commonButtons[i], button.file, button.rect, button.command))
+        m_commonButtons[i] = CreateSkinButton(button.file, button.rect, button.command);
+        if (!m_commonButtons[i])
             return false;
     }
     return true;
 }
 
-bool CSkinPage::CreateSkinButton(CSkinButton& button, const char* fileName, const PageRect& rect, int command)
+CSkinButton* CSkinPage::CreateSkinButton(const char* fileName, const PageRect& rect, int command)
 {
     // One file serves as the normal, hover and pressed picture; no caption, and no style
     // beyond the default: a wx child window is visible from its creation.
     const std::string path = SkinFile(fileName);
-    return button.CreateFromFiles(wxString(), 0, rect.ToWx(), m_surface, command, path, path, path) ||
-           SkinFailed();
+    auto button = std::make_unique<CSkinButton>();
+    if (!button->CreateFromFiles(wxString(), 0, rect.ToWx(), m_surface, command, path, path, path))
+    {
+        SkinFailed();
+        return nullptr; // no window was made: the button goes with the pointer
+    }
+    return button.release(); // the surface owns it from its creation on
 }
 
 bool CSkinPage::SkinFailed()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/CSkinBitmap.h"
-#include "controls/CSkinButton.h"
 #include "controls/PageRect.h"
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+class CSkinButton;
 class PageHost;
 
 // What the two pages of the program share: a borderless top-level window of 546 x 392
@@ -76,7 +76,9 @@ protected:
     // Skin loading steps; each answers false once SkinInitFailed has been called.
     bool LoadBackground(const char* fileName);
     bool CreateCommonButtons();
-    bool CreateSkinButton(CSkinButton& button, const char* fileName, const PageRect& rect, int command);
+    // A skinned button on the surface, which owns it; nullptr once SkinInitFailed has been
+    // called.
+    CSkinButton* CreateSkinButton(const char* fileName, const PageRect& rect, int command);
     bool SkinFailed();
 
     // The path of a file of the current skin, relative to the current directory.
@@ -104,7 +106,7 @@ private:
 
     wxPanel* m_surface = nullptr;
     CSkinBitmap m_bmpBackground;
-    std::array<CSkinButton, 5> m_commonButtons;
+    std::array<CSkinButton*, 5> m_commonButtons{}; // owned by the surface
     // Client point of the press that started a drag; x = 0 means no drag, so a press on
     // the left-most column never starts one.
     wxPoint m_ptDragStart;

@@ -19,8 +19,10 @@ bool CInfoDlg2::OnInitDialog()
         return true;
     ShowLocalPage();
 
-    if (!LoadBackground("page3.bmp") || !CreateCommonButtons() ||
-        !CreateSkinButton(m_btnRefresh, "refresh.bmp", REFRESH_BUTTON, ID_CMD_REFRESH))
+    if (!LoadBackground("page3.bmp") || !CreateCommonButtons())
+        return false;
+    m_btnRefresh = CreateSkinButton("refresh.bmp", REFRESH_BUTTON, ID_CMD_REFRESH);
+    if (!m_btnRefresh)
         return false;
 
     Bind(wxEVT_BUTTON, &CInfoDlg2::OnRefresh, this, ID_CMD_REFRESH);

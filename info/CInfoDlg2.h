@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/CSkinButton.h"
 #include "controls/CSkinPage.h"
 #include "controls/PageRect.h"
 #include "platform/GregorianDate.h"
 
+class CSkinButton;
 class CWebBrowser;
 
 // The info page: the second page in the program's window. An embedded web view shows
@@ -40,7 +40,7 @@ private:
     void OnRefresh(wxCommandEvent& event);
 
     CWebBrowser* m_browser = nullptr;
-    CSkinButton m_btnRefresh;
+    CSkinButton* m_btnRefresh = nullptr; // owned by the surface
     // The day the local page was picked for, and whether the user asked for the
     // vendor's page since.
     GregorianDate m_localPageDay;
