@@ -5,7 +5,6 @@
 #include "calendar/LunarText.h"
 #include "controls/AppState.h"
 #include "controls/DEzezaVid.h"
-#include "controls/OpeningAnimation.h"
 #include "controls/SkinFonts.h"
 #include "controls/WxGbk.h"
 #include "platform/Clock.h"
