@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include <unistd.h>
@@ -39,9 +40,10 @@ CommandLine Refused(std::string error)
 
 bool HoldsAMessage(const std::string& path)
 {
-    static MessageRecords records; // 100 KiB: not on the stack
-    ReadMessageFile(path, records);
-    return std::any_of(records.begin(), records.end(), [](const MessageRecord& record) { return record.IsPresent(); });
+    const auto records = std::make_unique<MessageRecords>(); // 100 KiB: not on the stack
+    ReadMessageFile(path, *records);
+    return std::any_of(records->begin(), records->end(),
+                       [](const MessageRecord& record) { return record.IsPresent(); });
 }
 } // namespace
 
