@@ -33,11 +33,6 @@ constexpr int TEXT_FONT_PIXELS = 16;
 constexpr int OPENING_STEPS = 10;
 constexpr int OPENING_STEP_MS = 10;
 
-GregorianDate DateOf(const LocalTime& time)
-{
-    return {time.year, time.month, time.day};
-}
-
 // "hh:mm:ss " with hours 0 to 23: nine cells, the last one blank.
 std::string ClockText(const LocalTime& time)
 {
@@ -104,7 +99,7 @@ bool CDateAndTime2::OnInitDialog()
     if (!LoadSkin())
         return false;
 
-    m_today = DateOf(CurrentClock().Now());
+    m_today = CurrentClock().Now().Date();
     ComposeLunarText(m_today.year, m_today.month, m_today.day);
 
     Bind(wxEVT_TIMER, &CDateAndTime2::OnTimer, this, TIMER_CLOCK);
@@ -248,7 +243,7 @@ void CDateAndTime2::OnTimer(wxTimerEvent& event)
                                     static_cast<wxDateTime::wxDateTime_t>(now.minute),
                                     static_cast<wxDateTime::wxDateTime_t>(now.second)));
     InvalidateClock();
-    FollowToday(DateOf(now));
+    FollowToday(now.Date());
     event.Skip();
 }
 

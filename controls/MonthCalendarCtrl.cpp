@@ -40,12 +40,6 @@ const wxColour WORK_DAY_BADGE_COLOUR(70, 90, 110); // 班: slate
 // How often the calendar looks whether today has moved on.
 constexpr int DATE_WATCH_MS = 60 * 1000;
 
-GregorianDate Today()
-{
-    const LocalTime now = CurrentClock().Now();
-    return {now.year, now.month, now.day};
-}
-
 // The lunar day's name ("初一" .. "卅十") under a day; empty where the lunar tables end.
 wxString LunarDayName(const GregorianDate& date)
 {
@@ -77,7 +71,7 @@ MonthCalendarCtrl::MonthCalendarCtrl(wxWindow* parent, wxWindowID id, const wxPo
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
-    m_selected = Today();
+    m_selected = CurrentClock().Now().Date();
     ShowMonth(m_selected.year, m_selected.month);
 
     Bind(wxEVT_PAINT, &MonthCalendarCtrl::OnPaint, this);
@@ -144,7 +138,7 @@ wxRect MonthCalendarCtrl::GetDayRect(int day) const
 void MonthCalendarCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    m_paintedToday = Today();
+    m_paintedToday = CurrentClock().Now().Date();
 
     dc.SetBackground(wxBrush(m_background));
     dc.Clear();
@@ -182,7 +176,7 @@ void MonthCalendarCtrl::Select(const GregorianDate& date)
 
 void MonthCalendarCtrl::FollowToday()
 {
-    if (Today() != m_paintedToday)
+    if (CurrentClock().Now().Date() != m_paintedToday)
         Refresh();
 }
 

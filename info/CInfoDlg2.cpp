@@ -46,8 +46,7 @@ bool CInfoDlg2::Show(bool show)
 {
     if (show && m_browser != nullptr && !m_bVendorPageShown)
     {
-        const LocalTime now = CurrentClock().Now();
-        if (GregorianDate{now.year, now.month, now.day} != m_localPageDay)
+        if (CurrentClock().Now().Date() != m_localPageDay)
             ShowLocalPage();
     }
     return CSkinPage::Show(show);
@@ -58,7 +57,7 @@ void CInfoDlg2::ShowLocalPage()
     // A missing page (a fresh installation) is the web engine's to show, as any page
     // that cannot be loaded.
     const LocalTime now = CurrentClock().Now();
-    m_localPageDay = {now.year, now.month, now.day};
+    m_localPageDay = now.Date();
     m_browser->Navigate(Folders::MessageFolder() + DailyInfo::LocalPage(SettingsFile().InfoDay(), now.day));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GregorianDate.h"
+
 #include <functional>
 #include <string>
 
@@ -13,6 +15,9 @@ struct LocalTime
     int hour;    // 0..23
     int minute;  // 0..59
     int second;  // 0..59
+
+    // The day of this time.
+    GregorianDate Date() const { return {year, month, day}; }
 };
 
 bool operator==(const LocalTime& a, const LocalTime& b);

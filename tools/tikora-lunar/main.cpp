@@ -70,12 +70,6 @@ bool Refuse(std::string_view argument, std::string_view why)
     return false;
 }
 
-GregorianDate Today()
-{
-    const LocalTime now = CurrentClock().Now();
-    return {now.year, now.month, now.day};
-}
-
 // Fills the request from the arguments; false, after one line on stderr, when they
 // cannot be used.
 bool ParseArguments(int argc, char** argv, Request& request)
@@ -112,7 +106,7 @@ bool ParseArguments(int argc, char** argv, Request& request)
     if (request.mode == Mode::Text && dates.size() > 1)
         return Refuse("--text", "takes one date");
 
-    const std::string today = Today().IsoText();
+    const std::string today = CurrentClock().Now().Date().IsoText();
     if (dates.empty())
         dates.push_back(today);
     for (std::string_view text : dates)
