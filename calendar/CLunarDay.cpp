@@ -37,14 +37,22 @@ static_assert(YEAR_STARTS.back() == LAST_DAY_NUMBER - FIRST_DAY_NUMBER + 1, "the
 const FestivalList NO_FESTIVALS;
 } // namespace
 
-CLunarDay::CLunarDay(int year, int month, int day) : CLunarDay(year, month, day, NO_FESTIVALS)
+CLunarDay::CLunarDay(int year, int month, int day) : CLunarDay(GregorianDate{year, month, day}, NO_FESTIVALS)
 {
 }
 
 CLunarDay::CLunarDay(int year, int month, int day, const FestivalList& festivals)
-    : m_nYear(year), m_nMonth(month), m_nDay(day)
+    : CLunarDay(GregorianDate{year, month, day}, festivals)
 {
-    const GregorianDate date{year, month, day};
+}
+
+CLunarDay::CLunarDay(const GregorianDate& date) : CLunarDay(date, NO_FESTIVALS)
+{
+}
+
+CLunarDay::CLunarDay(const GregorianDate& date, const FestivalList& festivals)
+    : m_nYear(date.year), m_nMonth(date.month), m_nDay(date.day)
+{
     m_bSupported = Supports(date);
     if (!m_bSupported)
         return;
@@ -55,7 +63,7 @@ CLunarDay::CLunarDay(int year, int month, int day, const FestivalList& festivals
         m_strLunarDay = DAY_TEN_NAME;
     else
         m_strLunarDay = DAY_TENS[m_lunar.day / 10] + DAY_UNITS[m_lunar.day % 10];
-    m_nMonthDays = GregorianDate::DaysInMonth(year, month);
+    m_nMonthDays = GregorianDate::DaysInMonth(date.year, date.month);
     FindSolarTerm();
     FindFestivals(festivals);
 }

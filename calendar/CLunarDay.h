@@ -18,12 +18,14 @@ public:
     static constexpr GregorianDate FIRST_SUPPORTED_DATE{1900, 1, 31};
     static constexpr GregorianDate LAST_SUPPORTED_DATE{2101, 1, 28};
 
-    // Gregorian date, month and day 1-based, with the festivals of the list (the clock
+    // A Gregorian date, month and day 1-based, with the festivals of the list (the clock
     // page hands in the process-wide one, LoadFestivalList), or without festivals. An
     // impossible date, or one outside the supported range, keeps only these three
     // numbers: every other field stays empty or zero.
     CLunarDay(int year, int month, int day, const FestivalList& festivals);
     CLunarDay(int year, int month, int day);
+    CLunarDay(const GregorianDate& date, const FestivalList& festivals);
+    explicit CLunarDay(const GregorianDate& date);
 
     bool IsSupported() const { return m_bSupported; }
     static bool Supports(const GregorianDate& date);

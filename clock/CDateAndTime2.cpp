@@ -138,7 +138,7 @@ bool CDateAndTime2::LoadSkin()
 void CDateAndTime2::ComposeLunarText(int year, int month, int day)
 {
     m_textDate = {year, month, day};
-    m_strLunarText = FormatLunarText(CLunarDay(year, month, day, LoadFestivalList()));
+    m_strLunarText = FormatLunarText(CLunarDay(m_textDate, LoadFestivalList()));
     if (AppState::Get().NoteLunarText(m_strLunarText))
         GetSurface()->Refresh(false);
 }

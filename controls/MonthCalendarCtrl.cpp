@@ -43,7 +43,7 @@ constexpr int DATE_WATCH_MS = 60 * 1000;
 // The lunar day's name ("初一" .. "卅十") under a day; empty where the lunar tables end.
 wxString LunarDayName(const GregorianDate& date)
 {
-    const CLunarDay lunar(date.year, date.month, date.day);
+    const CLunarDay lunar(date);
     return WxGbk::ToWx(lunar.m_strLunarDay).value_or(wxString());
 }
 

@@ -120,11 +120,6 @@ bool ParseArguments(int argc, char** argv, Request& request)
         return Refuse("--range", "FIRST comes after LAST");
     return true;
 }
-
-CLunarDay LunarDayOf(const GregorianDate& date)
-{
-    return CLunarDay(date.year, date.month, date.day, LoadFestivalList());
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,15 +138,15 @@ int main(int argc, char** argv)
     {
     case Mode::Range:
         for (int day = request.dates[0].DayNumber(); day <= request.dates[1].DayNumber(); ++day)
-            printer.PrintLine(LunarDayOf(GregorianDate::FromDayNumber(day)));
+            printer.PrintLine(CLunarDay(GregorianDate::FromDayNumber(day), LoadFestivalList()));
         break;
     case Mode::Text:
-        printer.PrintText(LunarDayOf(request.dates[0]));
+        printer.PrintText(CLunarDay(request.dates[0], LoadFestivalList()));
         break;
     case Mode::Lines:
     case Mode::Help:
         for (const GregorianDate& date : request.dates)
-            printer.PrintLine(LunarDayOf(date));
+            printer.PrintLine(CLunarDay(date, LoadFestivalList()));
         break;
     }
     return printer.Flush() ? EXIT_OK : EXIT_WRITE_FAILED;
