@@ -17,8 +17,6 @@ constexpr int ZODIAC_START = 4;
 // Stems and branches pair up in a cycle of sixty names, 甲子 to 癸亥.
 constexpr std::size_t SEXAGENARY_CYCLE = 60;
 
-constexpr int MONTHS_PER_YEAR = 12;
-
 constexpr int FIRST_DAY_NUMBER = CLunarDay::FIRST_SUPPORTED_DATE.DayNumber();
 constexpr int LAST_DAY_NUMBER = CLunarDay::LAST_SUPPORTED_DATE.DayNumber();
 
@@ -84,7 +82,7 @@ void CLunarDay::ConvertToLunar(const GregorianDate& date)
     const auto next = std::upper_bound(YEAR_STARTS.begin(), YEAR_STARTS.end() - 1, offset);
     const int yearIndex = static_cast<int>(next - YEAR_STARTS.begin()) - 1;
     const int year = FIRST_LUNAR_YEAR + yearIndex;
-    int monthCycle = BASE_MONTH_CYCLE + MONTHS_PER_YEAR * yearIndex;
+    int monthCycle = BASE_MONTH_CYCLE + LunarInfoBits::MONTHS_PER_YEAR * yearIndex;
     offset -= YEAR_STARTS[static_cast<std::size_t>(yearIndex)];
     int last = 0;
 
@@ -95,7 +93,7 @@ void CLunarDay::ConvertToLunar(const GregorianDate& date)
     int isLeap = 0;
     int month = 1;
 
-    for (; offset > 0 && month <= MONTHS_PER_YEAR; ++month)
+    for (; offset > 0 && month <= LunarInfoBits::MONTHS_PER_YEAR; ++month)
     {
         if (leap > 0 && month == leap + 1 && isLeap == 0)
         {
