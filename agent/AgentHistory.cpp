@@ -1,5 +1,6 @@
 #include "agent/AgentHistory.h"
 
+#include "agent/AgentSchedule.h"
 #include "messages/MessageRecord.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -84,12 +85,10 @@ std::string Record(const std::string& from, const LocalTime& at, const std::stri
     if (name.empty())
         return std::string();
 
-    char date[32];
     char time[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", at.year, at.month, at.day);
     std::snprintf(time, sizeof time, "%02d:%02d", at.hour, at.minute);
-    const std::string message =
-        std::string(1, MESSAGE_TYPE_TEXT) + "\n" + from + "\n" + date + "\n" + time + "\n" + OneLine(text) + "\n";
+    const std::string message = std::string(1, MESSAGE_TYPE_TEXT) + "\n" + from + "\n" + DateOf(at).IsoText() + "\n" +
+                                time + "\n" + OneLine(text) + "\n";
     if (!Files::ReplaceBytes(folder + name, message))
         return std::string();
 

@@ -16,6 +16,11 @@ bool AgentOptions::HasFestivalReminders() const
     return scopeChosen && festivalLead >= 0 && festivalLead <= LONGEST_LEAD;
 }
 
+bool AgentOptions::OnlyImportantFestivals() const
+{
+    return festivalScope == SCOPE_IMPORTANT;
+}
+
 AgentOptions ReadAgentOptions(const SettingsFile& settings)
 {
     AgentOptions options;

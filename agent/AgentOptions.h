@@ -22,6 +22,8 @@ struct AgentOptions
     bool HasAlarm() const { return alarmOn && alarmTime.has_value(); }
     // Festival reminders are given when both TXFLAG and TXTIME hold one of their options.
     bool HasFestivalReminders() const;
+    // TXFLAG 1: the reminders name only the important festivals.
+    bool OnlyImportantFestivals() const;
 };
 
 AgentOptions ReadAgentOptions(const SettingsFile& settings);

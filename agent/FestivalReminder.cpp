@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int SCOPE_IMPORTANT = 1;
-
 // Indexed by TXTIME, the days ahead.
 const std::array<std::string, 3> DAY_NAMES = {Gbk::Literal("今天"), Gbk::Literal("明天"), Gbk::Literal("后天")};
 } // namespace
@@ -21,7 +19,7 @@ std::optional<std::string> FestivalReminderText(const AgentOptions& options, con
         return std::nullopt;
     const GregorianDate date = GregorianDate::FromDayNumber(today.DayNumber() + options.festivalLead);
     const CLunarDay day(date.year, date.month, date.day, festivals);
-    const std::string names = DayTexts::Festivals(day, options.festivalScope == SCOPE_IMPORTANT);
+    const std::string names = DayTexts::Festivals(day, options.OnlyImportantFestivals());
     if (names.empty())
         return std::nullopt;
     std::string text = DAY_NAMES[static_cast<std::size_t>(options.festivalLead)] + " " + DayTexts::MonthAndDay(date);

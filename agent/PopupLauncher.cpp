@@ -1,6 +1,7 @@
 #include "agent/PopupLauncher.h"
 
 #include "agent/SignalEvents.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 
 #include <cstdlib>
@@ -22,8 +23,7 @@ bool HasDisplay()
 
 std::string Program()
 {
-    const std::string own = Folders::OwnExecutable();
-    const std::string beside = own.substr(0, own.rfind('/') + 1) + PROGRAM;
+    const std::string beside = Files::FolderOf(Folders::OwnExecutable()) + "/" + PROGRAM;
     return access(beside.c_str(), X_OK) == 0 ? beside : PROGRAM;
 }
 } // namespace

@@ -3,11 +3,12 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
-#include <cstdio>
+#include <string_view>
 
 namespace
 {
 constexpr const char* STATE_FILE = "festival-reminder";
+constexpr char LINE_END = '\n';
 
 std::string StatePath()
 {
@@ -20,16 +21,16 @@ namespace ReminderState
 std::optional<GregorianDate> LastReminderDay()
 {
     const std::optional<std::string> bytes = Files::ReadBytes(StatePath());
-    GregorianDate day;
-    char end = 0;
-    if (!bytes || std::sscanf(bytes->c_str(), "%4d-%2d-%2d%c", &day.year, &day.month, &day.day, &end) != 4 ||
-        end != '\n' || !day.IsValid())
+    if (!bytes || bytes->empty() || bytes->back() != LINE_END)
         return std::nullopt;
-    return day;
+    std::string_view text = *bytes;
+    text.remove_suffix(1);
+    const std::optional<GregorianDate> day = GregorianDate::FromIsoText(text);
+    return day && day->IsValid() ? day : std::nullopt;
 }
 
 bool SetLastReminderDay(const GregorianDate& day)
 {
-    return Files::MakeFolders(Folders::StateDirectory()) && Files::ReplaceBytes(StatePath(), day.IsoText() + "\n");
+    return Files::MakeFolders(Folders::StateDirectory()) && Files::ReplaceBytes(StatePath(), day.IsoText() + LINE_END);
 }
 } // namespace ReminderState

@@ -4,11 +4,10 @@
 #include "tests/app/TestDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FolderSandbox.h"
+#include "tests/support/RunningProgram.h"
 #include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace
 {
@@ -23,44 +22,6 @@ std::vector<TopLevelWindows::WindowInfo> WindowsOf(pid_t pid, const std::string&
             windows.push_back(window);
     return windows;
 }
-
-// The program with arguments, in a folder of the test; ended by its id if it still runs.
-class PopupProcess
-{
-public:
-    PopupProcess(const std::string& folder, const std::string& file)
-    {
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            if (chdir(folder.c_str()) != 0)
-                _exit(127);
-            execl(TIKORA_PROGRAM, TIKORA_PROGRAM, "--message", file.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~PopupProcess()
-    {
-        if (m_pid > 0 && !m_exit)
-        {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    pid_t Pid() const { return m_pid; }
-    bool Ended()
-    {
-        int status = 0;
-        if (!m_exit && waitpid(m_pid, &status, WNOHANG) == m_pid)
-            m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return m_exit.has_value();
-    }
-    std::optional<int> Exit() const { return m_exit; }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_exit;
-};
 } // namespace
 
 TEST(MessageOption, ShowsThePopupBesideARunningClockAndEndsWithZeroWhenClosed)
@@ -76,15 +37,14 @@ TEST(MessageOption, ShowsThePopupBesideARunningClockAndEndsWithZeroWhenClosed)
     clock.mapped = true;
     display.CreateWindow(clock);
 
-    PopupProcess popup(sandbox.Root().Path(), file);
-    ASSERT_TRUE(WaitFor([&] { return !WindowsOf(popup.Pid(), POPUP_TITLE).empty() || popup.Ended(); }, 15000));
+    RunningProgram popup(TIKORA_PROGRAM, sandbox.Root().Path(), {"--message", file});
+    ASSERT_TRUE(WaitFor([&] { return !WindowsOf(popup.Pid(), POPUP_TITLE).empty() || popup.WaitForExit(0); }, 15000));
     const std::vector<TopLevelWindows::WindowInfo> shown = WindowsOf(popup.Pid(), POPUP_TITLE);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(WindowsOf(popup.Pid(), "Tikora").empty()); // no page
 
     display.RequestClose(shown.front().id);
-    ASSERT_TRUE(WaitFor([&] { return popup.Ended(); }, 10000));
-    EXPECT_EQ(popup.Exit(), 0);
+    EXPECT_EQ(popup.WaitForExit(10000), 0) << popup.Errors();
 }
 
 TEST(MessageOption, AFileWithoutMessagesOrAWrongArgumentIsRefusedWithStatusTwo)

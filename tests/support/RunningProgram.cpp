@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-RunningProgram::RunningProgram(const std::string& program, const std::filesystem::path& folder)
+RunningProgram::RunningProgram(const std::string& program, const std::filesystem::path& folder,
+                               const std::vector<std::string>& arguments)
 {
     // Its stderr goes to a file of its own in the folder, so that two programs started
     // there at once keep their errors apart.
@@ -28,8 +29,11 @@ RunningProgram::RunningProgram(const std::string& program, const std::filesystem
     if (quiet < 0 || errors < 0 || chdir(folder.c_str()) != 0 || dup2(quiet, STDOUT_FILENO) < 0 ||
         dup2(errors, STDERR_FILENO) < 0)
         _exit(127);
-    const char* const argv[] = {"setpriv", "--bounding-set=-sys_time", program.c_str(), nullptr};
-    execvp(argv[0], const_cast<char* const*>(argv));
+    std::vector<const char*> argv = {"setpriv", "--bounding-set=-sys_time", program.c_str()};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    execvp(argv[0], const_cast<char* const*>(argv.data()));
     _exit(127);
 }
 

@@ -3,17 +3,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
-// The built program, started by a test in a folder as its current directory, with the
-// test's environment (folder overrides included) and without the right to set the
-// machine's clock: whatever the test does, the program cannot change it. A program still
-// running when the object goes is ended by its process id.
+// The built program, started by a test with its arguments in a folder as its current
+// directory, with the test's environment (folder overrides included) and without the
+// right to set the machine's clock: whatever the test does, the program cannot change
+// it. A program still running when the object goes is ended by its process id.
 class RunningProgram
 {
 public:
-    RunningProgram(const std::string& program, const std::filesystem::path& folder);
+    RunningProgram(const std::string& program, const std::filesystem::path& folder,
+                   const std::vector<std::string>& arguments = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
