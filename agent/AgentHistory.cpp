@@ -87,7 +87,7 @@ std::string Record(const std::string& from, const LocalTime& at, const std::stri
 
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d", at.hour, at.minute);
-    const std::string message = std::string(1, MESSAGE_TYPE_TEXT) + "\n" + from + "\n" + DateOf(at).IsoText() + "\n" +
+    const std::string message = std::string(1, MESSAGE_TYPE_TEXT) + "\n" + from + "\n" + at.Date().IsoText() + "\n" +
                                 time + "\n" + OneLine(text) + "\n";
     if (!Files::ReplaceBytes(folder + name, message))
         return std::string();

@@ -13,7 +13,7 @@ constexpr std::int64_t SECONDS_PER_DAY = 86400;
 // across a change of summer time.
 std::int64_t WallSeconds(const LocalTime& time)
 {
-    return static_cast<std::int64_t>(DateOf(time).DayNumber()) * SECONDS_PER_DAY + time.hour * SECONDS_PER_HOUR +
+    return static_cast<std::int64_t>(time.Date().DayNumber()) * SECONDS_PER_DAY + time.hour * SECONDS_PER_HOUR +
            time.minute * SECONDS_PER_MINUTE + time.second;
 }
 
@@ -39,11 +39,6 @@ std::int64_t NextMoment(std::int64_t now, int hour, int minute)
     return today > now ? today : today + SECONDS_PER_DAY;
 }
 } // namespace
-
-GregorianDate DateOf(const LocalTime& time)
-{
-    return {time.year, time.month, time.day};
-}
 
 AgentSchedule::AgentSchedule(const LocalTime& start) : m_checkedUpTo(WallSeconds(start))
 {
@@ -79,7 +74,7 @@ bool AgentSchedule::ReminderDue(const AgentOptions& options, const LocalTime& no
 {
     if (!options.HasFestivalReminders() || now.hour < REMINDER_HOUR)
         return false;
-    return !lastReminded || lastReminded->DayNumber() != DateOf(now).DayNumber();
+    return !lastReminded || lastReminded->DayNumber() != now.Date().DayNumber();
 }
 
 LocalTime AgentSchedule::NextWake(const AgentOptions& options, const LocalTime& now)

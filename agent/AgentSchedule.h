@@ -47,6 +47,3 @@ private:
     std::int64_t m_checkedUpTo; // wall-clock seconds up to which alarms were looked at
     std::optional<std::int64_t> m_lastAlarm; // wall-clock moment of the last alarm taken
 };
-
-// The date of a local time.
-GregorianDate DateOf(const LocalTime& time);

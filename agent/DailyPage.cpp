@@ -62,11 +62,6 @@ GregorianDate DaysAfter(const GregorianDate& date, int days)
     return GregorianDate::FromDayNumber(date.DayNumber() + days);
 }
 
-CLunarDay LunarDayOf(const GregorianDate& date, const FestivalList& festivals)
-{
-    return CLunarDay(date.year, date.month, date.day, festivals);
-}
-
 // The solar term of the day, else the next one with its date and the days to go.
 std::string SolarTermLine(const GregorianDate& today, const CLunarDay& day)
 {
@@ -75,7 +70,7 @@ std::string SolarTermLine(const GregorianDate& today, const CLunarDay& day)
     for (int ahead = 1; ahead <= SOLAR_TERM_SEARCH_DAYS; ++ahead)
     {
         const GregorianDate date = DaysAfter(today, ahead);
-        const CLunarDay next(date.year, date.month, date.day);
+        const CLunarDay next(date);
         if (!next.m_strSolarTerm.empty())
             return Gbk::Literal("下一节气 ") + next.m_strSolarTerm + " " + DayTexts::MonthAndDay(date) + " " +
                    DaysToGo(ahead);
@@ -101,7 +96,7 @@ std::string HolidayLine(const HolidayDay& day)
 std::string TodaySection(const GregorianDate& today, const FestivalList& festivals, const HolidaySchedule& holidays,
                          const AgentOptions& options)
 {
-    const CLunarDay day = LunarDayOf(today, festivals);
+    const CLunarDay day = CLunarDay(today, festivals);
     std::string html = "<h1>" + DayTexts::FullDate(today) + " " + DayTexts::Weekday(today) + "</h1>\n";
     html += HolidayLine(holidays.DayOf(today));
     if (day.IsSupported())
@@ -137,7 +132,7 @@ std::string FestivalsAhead(const GregorianDate& today, const FestivalList& festi
     for (int ahead = 1; ahead <= DailyPage::FESTIVAL_DAYS_AHEAD; ++ahead)
     {
         const GregorianDate date = DaysAfter(today, ahead);
-        const std::string names = DayTexts::Festivals(LunarDayOf(date, festivals), false);
+        const std::string names = DayTexts::Festivals(CLunarDay(date, festivals), false);
         if (!names.empty())
             rows += AheadRow(DayTexts::MonthAndDay(date), Escaped(names), ahead);
     }

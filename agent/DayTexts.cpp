@@ -2,6 +2,7 @@
 
 #include "calendar/CLunarDay.h"
 #include "calendar/CalendarTables.h"
+#include "calendar/FestivalList.h"
 #include "platform/Gbk.h"
 
 #include <array>
@@ -9,8 +10,6 @@
 
 namespace
 {
-constexpr int MARK_IMPORTANT = 2;
-
 const std::string YEAR = Gbk::Literal("年");
 const std::string MONTH = Gbk::Literal("月");
 const std::string DAY = Gbk::Literal("日");
@@ -50,7 +49,7 @@ std::string LunarDate(const CLunarDay& day)
 
 std::string Festivals(const CLunarDay& day, bool importantOnly)
 {
-    if (importantOnly && day.m_nFestivalMark != MARK_IMPORTANT)
+    if (importantOnly && day.m_nFestivalMark != FestivalMatch::MARK_IMPORTANT)
         return std::string();
     return day.m_strFestival;
 }

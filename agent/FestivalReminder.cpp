@@ -18,7 +18,7 @@ std::optional<std::string> FestivalReminderText(const AgentOptions& options, con
     if (!options.HasFestivalReminders())
         return std::nullopt;
     const GregorianDate date = GregorianDate::FromDayNumber(today.DayNumber() + options.festivalLead);
-    const CLunarDay day(date.year, date.month, date.day, festivals);
+    const CLunarDay day(date, festivals);
     const std::string names = DayTexts::Festivals(day, options.OnlyImportantFestivals());
     if (names.empty())
         return std::nullopt;

@@ -158,10 +158,10 @@ void TikoraAgent::RingAlarm(const DueAlarm& alarm, const LocalTime& now)
 
 void TikoraAgent::GiveFestivalReminder(const LocalTime& now)
 {
-    const std::optional<std::string> text = FestivalReminderText(m_options, DateOf(now), m_festivals);
+    const std::optional<std::string> text = FestivalReminderText(m_options, now.Date(), m_festivals);
     if (!text)
         return; // nothing to remind of yet: a festival added later today is still reminded of
-    ReminderState::SetLastReminderDay(DateOf(now));
+    ReminderState::SetLastReminderDay(now.Date());
     const std::string file = AgentHistory::Record(REMINDER_FROM, now, *text);
     const Notification notification{REMINDER_SUMMARY, Gbk::ToUtf8Lossy(*text), false, std::string()};
     const bool shown = m_announcer.Announce(notification, file, m_options.byNotification);
@@ -170,7 +170,7 @@ void TikoraAgent::GiveFestivalReminder(const LocalTime& now)
 
 void TikoraAgent::UpdatePages(const LocalTime& now, bool force)
 {
-    const GregorianDate today = DateOf(now);
+    const GregorianDate today = now.Date();
     std::string page = DailyPage::Compose(today, m_festivals, m_holidays, m_options);
     if (!force && page == m_strPage)
         return;

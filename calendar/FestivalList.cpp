@@ -20,8 +20,6 @@ constexpr int KIND_GREGORIAN = 1;
 constexpr int KIND_LUNAR = 2;
 constexpr int KIND_WEEKDAY = 3;
 constexpr std::string_view IMPORTANT = "1";
-constexpr int MARK_FESTIVAL = 1;
-constexpr int MARK_IMPORTANT = 2;
 
 // A lunar day 0 stands for the last day of the lunar month, the 29th or the 30th, so that
 // 除夕 can be written; it is the regular month's, not that of a leap month of the same number.
@@ -168,7 +166,7 @@ FestivalMatch FestivalList::Match(const GregorianDate& date, const LunarDate& lu
             match.text = entry.name;
         else
             match.text += entry.name;
-        match.mark = std::string_view(entry.important) == IMPORTANT ? MARK_IMPORTANT : MARK_FESTIVAL;
+        match.mark = std::string_view(entry.important) == IMPORTANT ? FestivalMatch::MARK_IMPORTANT : FestivalMatch::MARK_FESTIVAL;
     }
     return match;
 }

@@ -22,6 +22,9 @@ struct FestivalEntry
 // 0 when none matched, else 2 when the last match is important, else 1.
 struct FestivalMatch
 {
+    static constexpr int MARK_FESTIVAL = 1;
+    static constexpr int MARK_IMPORTANT = 2;
+
     std::string text;
     int mark = 0;
 };

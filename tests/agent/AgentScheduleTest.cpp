@@ -157,7 +157,7 @@ TEST(AgentSchedule, AnAlarmFallsDueOnceAndRingsUpToHalfAnHourLate)
             {
                 EXPECT_EQ(due->moment.hour, step.options.alarmTime->hour);
                 EXPECT_EQ(due->moment.minute, step.options.alarmTime->minute);
-                EXPECT_LE(DateOf(due->moment).DayNumber(), DateOf(step.now).DayNumber());
+                EXPECT_LE(due->moment.Date().DayNumber(), step.now.Date().DayNumber());
             }
         }
     }
