@@ -7,7 +7,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace
 {
@@ -26,16 +25,10 @@ AgentLock::AgentLock()
     : m_strPath(Folders::TempDirectory() + LOCK_FILE),
       m_fd(OpenLockFile(m_strPath)), m_state(State::Failed)
 {
-    if (m_fd < 0)
+    if (!m_fd.IsOpen())
         return;
-    if (flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+    if (flock(m_fd.Get(), LOCK_EX | LOCK_NB) == 0)
         m_state = State::Held;
     else if (errno == EWOULDBLOCK)
         m_state = State::HeldByAnother;
-}
-
-AgentLock::~AgentLock()
-{
-    if (m_fd >= 0)
-        close(m_fd);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <string>
 
 // The lock that keeps the agent to one per user: an exclusive lock on a file in the
@@ -16,7 +18,6 @@ public:
     };
 
     AgentLock();
-    ~AgentLock();
     AgentLock(const AgentLock&) = delete;
     AgentLock& operator=(const AgentLock&) = delete;
 
@@ -25,6 +26,6 @@ public:
 
 private:
     std::string m_strPath;
-    int m_fd;
+    Descriptor m_fd;
     State m_state;
 };

@@ -18,15 +18,9 @@ FolderWatch::FolderWatch(std::vector<std::string> names)
 {
 }
 
-FolderWatch::~FolderWatch()
-{
-    if (m_fd >= 0)
-        close(m_fd);
-}
-
 bool FolderWatch::Watch(const std::string& folder)
 {
-    return m_fd >= 0 && inotify_add_watch(m_fd, folder.c_str(), CHANGES | IN_ONLYDIR) >= 0;
+    return m_fd.IsOpen() && inotify_add_watch(m_fd.Get(), folder.c_str(), CHANGES | IN_ONLYDIR) >= 0;
 }
 
 bool FolderWatch::TakeChanges()
@@ -35,7 +29,7 @@ bool FolderWatch::TakeChanges()
     alignas(inotify_event) char buffer[4096];
     for (;;)
     {
-        const ssize_t length = read(m_fd, buffer, sizeof buffer);
+        const ssize_t length = read(m_fd.Get(), buffer, sizeof buffer);
         if (length <= 0)
             return changed;
         for (ssize_t offset = 0; offset < length;)

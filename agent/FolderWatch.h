@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <string>
 #include <vector>
 
@@ -9,19 +11,18 @@ class FolderWatch
 {
 public:
     explicit FolderWatch(std::vector<std::string> names);
-    ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
     // False when the folder cannot be watched (it does not exist).
     bool Watch(const std::string& folder);
     // For poll: readable when something changed in a watched folder.
-    int Fd() const { return m_fd; }
+    int Fd() const { return m_fd.Get(); }
     // Reads what is pending; true when a file of one of the names was written, replaced,
     // made or removed.
     bool TakeChanges();
 
 private:
-    int m_fd;
+    Descriptor m_fd;
     std::vector<std::string> m_names;
 };

@@ -16,26 +16,24 @@ sigset_t WatchedSignals()
         sigaddset(&signals, signal);
     return signals;
 }
-} // namespace
-
-SignalEvents::SignalEvents()
+// The watched signals blocked, and a descriptor to read them from.
+int BlockedSignalsFd()
 {
     const sigset_t signals = WatchedSignals();
     sigprocmask(SIG_BLOCK, &signals, nullptr);
-    m_fd = signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
+    return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
 }
+} // namespace
 
-SignalEvents::~SignalEvents()
+SignalEvents::SignalEvents() : m_fd(BlockedSignalsFd())
 {
-    if (m_fd >= 0)
-        close(m_fd);
 }
 
 bool SignalEvents::TakeEndRequest()
 {
     bool end = false;
     signalfd_siginfo info{};
-    while (read(m_fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+    while (read(m_fd.Get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info))
         end = end || info.ssi_signo != SIGCHLD;
     return end;
 }

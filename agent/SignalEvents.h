@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <sys/types.h>
 
 #include <vector>
@@ -18,12 +20,11 @@ public:
     };
 
     SignalEvents();
-    ~SignalEvents();
     SignalEvents(const SignalEvents&) = delete;
     SignalEvents& operator=(const SignalEvents&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
-    int Fd() const { return m_fd; }
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    int Fd() const { return m_fd.Get(); }
     // Reads what is pending; true when the agent is asked to end.
     bool TakeEndRequest();
     // The children that ended since the last call.
@@ -33,5 +34,5 @@ public:
     static void UnblockInChild();
 
 private:
-    int m_fd;
+    Descriptor m_fd;
 };

@@ -18,24 +18,18 @@ WakeTimer::WakeTimer() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_N
 {
 }
 
-WakeTimer::~WakeTimer()
-{
-    if (m_fd >= 0)
-        close(m_fd);
-}
-
 bool WakeTimer::WakeAt(std::int64_t secondsSinceEpoch)
 {
     itimerspec moment{};
     moment.it_value.tv_sec = static_cast<time_t>(secondsSinceEpoch);
     moment.it_value.tv_nsec = WAKE_MARGIN_NSEC;
-    return timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &moment, nullptr) == 0;
+    return timerfd_settime(m_fd.Get(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &moment, nullptr) == 0;
 }
 
 WakeTimer::Wake WakeTimer::Take()
 {
     std::uint64_t expirations = 0;
-    if (read(m_fd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations))
+    if (read(m_fd.Get(), &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations))
         return Wake::Due;
     return errno == ECANCELED ? Wake::ClockChanged : Wake::Nothing;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <cstdint>
 
 // A timer on the real-time clock for the agent's next event (a timerfd). It fires at its
@@ -16,18 +18,17 @@ public:
     };
 
     WakeTimer();
-    ~WakeTimer();
     WakeTimer(const WakeTimer&) = delete;
     WakeTimer& operator=(const WakeTimer&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_fd.IsOpen(); }
     // For poll: readable when the timer woke.
-    int Fd() const { return m_fd; }
+    int Fd() const { return m_fd.Get(); }
     // Arms the timer for this moment (seconds since the epoch); false when it cannot.
     bool WakeAt(std::int64_t secondsSinceEpoch);
     // What woke the timer, and disarms it; arm it anew afterwards.
     Wake Take();
 
 private:
-    int m_fd;
+    Descriptor m_fd;
 };

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/Descriptor.h"
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -18,31 +20,6 @@ constexpr mode_t PRIVATE_FILE_MODE = 0600; // the user's own
 constexpr int TEMP_NAME_ATTEMPTS = 100;
 // A temporary file is named <target>.tmp.<process id>.<serial>.
 constexpr std::string_view TEMP_INFIX = ".tmp.";
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool Close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 bool WriteAll(int fd, std::string_view bytes)
 {
