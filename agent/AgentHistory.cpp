@@ -1,6 +1,7 @@
 #include "agent/AgentHistory.h"
 
 #include "agent/AgentSchedule.h"
+#include "messages/MessageFolder.h"
 #include "messages/MessageRecord.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -16,14 +17,14 @@
 namespace
 {
 constexpr std::string_view NAME_PREFIX = "tikora-agent-";
-constexpr std::string_view NAME_SUFFIX = ".tmg";
 // Files of the same second are told apart by a sequence number.
 constexpr int MOST_PER_SECOND = 100;
 
 bool IsOwnFile(std::string_view name)
 {
-    return name.size() > NAME_PREFIX.size() + NAME_SUFFIX.size() && name.substr(0, NAME_PREFIX.size()) == NAME_PREFIX &&
-           name.substr(name.size() - NAME_SUFFIX.size()) == NAME_SUFFIX;
+    return name.size() > NAME_PREFIX.size() + MESSAGE_FILE_SUFFIX.size() &&
+           name.substr(0, NAME_PREFIX.size()) == NAME_PREFIX &&
+           name.substr(name.size() - MESSAGE_FILE_SUFFIX.size()) == MESSAGE_FILE_SUFFIX;
 }
 
 // The agent's own file names, oldest first: the names begin with their time.
@@ -55,7 +56,7 @@ std::string FreeName(const std::string& folder, const LocalTime& at)
         char name[64];
         std::snprintf(name, sizeof name, "%.*s%04d%02d%02d-%02d%02d%02d-%02d%.*s", static_cast<int>(NAME_PREFIX.size()),
                       NAME_PREFIX.data(), at.year, at.month, at.day, at.hour, at.minute, at.second, sequence,
-                      static_cast<int>(NAME_SUFFIX.size()), NAME_SUFFIX.data());
+                      static_cast<int>(MESSAGE_FILE_SUFFIX.size()), MESSAGE_FILE_SUFFIX.data());
         if (!Exists(folder + name))
             return name;
     }

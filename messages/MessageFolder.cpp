@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr std::string_view MESSAGE_FILE_SUFFIX = ".tmg";
-
 bool HasMessageSuffix(std::string_view name)
 {
     return name.size() >= MESSAGE_FILE_SUFFIX.size() &&

@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// What a message file's name ends in.
+constexpr std::string_view MESSAGE_FILE_SUFFIX = ".tmg";
 
 // The most message files the history takes; the rest are ignored.
 constexpr std::size_t MESSAGE_FILE_LIMIT = 100;
